@@ -1,0 +1,2 @@
+// Placeholder entry point; the pipeline is wired in as the stages land.
+int main() { return 0; }

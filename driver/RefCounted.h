@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+// Intrusive reference count shared by every object of the typed model.
+//
+// Releasing the last reference does not delete recursively: an object whose
+// count reaches zero is queued, and the outermost release drains the queue.
+// A destructor that drops further counts to zero only queues those objects,
+// so freeing a chain of a million nodes uses a constant amount of stack.
+class RefCounted {
+public:
+  RefCounted() = default;
+  RefCounted(const RefCounted &) : refCount(0) {}
+  RefCounted &operator=(const RefCounted &) { return *this; }
+  virtual ~RefCounted() = default;
+
+  void incRef() { ++refCount; }
+  void decRef() {
+    if (--refCount == 0)
+      release(this);
+  }
+
+  std::int32_t refCount = 0;
+
+private:
+  static void release(RefCounted *object);
+};
