@@ -7,5 +7,6 @@ void *Visitable::operator new(std::size_t size) {
 }
 
 void Visitable::operator delete(void *memory, std::size_t size) {
-  ::operator delete(memory, size);
+  (void)size;
+  ::operator delete(memory);
 }
