@@ -1,0 +1,4 @@
+(benchmark union_card
+  :logic FiniteSetWithCard
+  :extrafuns ((a (Set Int)) (b (Set Int)))
+  :formula (not (<= (card (union a b)) (+ (card a) (card b)))))

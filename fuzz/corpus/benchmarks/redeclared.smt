@@ -1,0 +1,5 @@
+(benchmark bad
+:logic LRM
+:extrafuns ((x Int) (x Int))
+:formula (undeclared x)
+)
