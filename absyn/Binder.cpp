@@ -1,0 +1,7 @@
+#include "absyn/Binder.h"
+
+namespace SMTLibAbsyn {
+
+Binder::~Binder() = default;
+
+} // namespace SMTLibAbsyn

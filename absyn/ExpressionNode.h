@@ -1,0 +1,31 @@
+#pragma once
+
+#include "absyn/ExpressionVisitor.h"
+#include "absyn/Sort.h"
+#include "driver/CountingPtr.h"
+
+#include <vector>
+
+namespace SMTLibAbsyn {
+
+// Base of every expression node. Nodes are immutable, shared by counting
+// pointers and compared by identity; rewriting goes through withChildren,
+// which keeps unchanged nodes, so passes share every unchanged subtree.
+class Expression : public RefCounted {
+public:
+  using Children = std::vector<CountingPtr<Expression>>;
+
+  ~Expression() override;
+
+  // The node's sort; null for the base.
+  virtual CountingPtr<Sort> getSort() const;
+  virtual unsigned numChildren() const;
+  // Requires i < numChildren().
+  virtual CountingPtr<Expression> child(unsigned i) const;
+  virtual void accept(ExpressionVisitor &visitor);
+  // A node like this one over the given children (exactly numChildren of
+  // them, in child order); this very node when they are its own children.
+  virtual CountingPtr<Expression> withChildren(const Children &children);
+};
+
+} // namespace SMTLibAbsyn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "absyn/IndexedIdentifier.h"
+#include "absyn/Sort.h"
+#include "driver/CountingPtr.h"
+
+#include <string>
+#include <vector>
+
+namespace SMTLibAbsyn {
+
+class Expression;
+class FunctionApp;
+
+// A monomorphic function symbol, compared by identity and never changed
+// after construction. The resolver and the theories derive from it
+// (expandable n-ary operators, instances of function families).
+class MonoFunction : public RefCounted {
+public:
+  using Sorts = std::vector<CountingPtr<Sort>>;
+  using Arguments = std::vector<CountingPtr<Expression>>;
+
+  MonoFunction(IndexedIdentifier name, Sorts argSorts, CountingPtr<Sort> resultSort)
+      : argSorts(std::move(argSorts)), name(std::move(name)), resultSort(std::move(resultSort)) {}
+  template <class Iterator>
+  MonoFunction(IndexedIdentifier name, Iterator firstArgSort, Iterator lastArgSort,
+               CountingPtr<Sort> resultSort)
+      : argSorts(firstArgSort, lastArgSort), name(std::move(name)),
+        resultSort(std::move(resultSort)) {}
+  // A constant.
+  MonoFunction(const std::string &name, CountingPtr<Sort> resultSort)
+      : name(name), resultSort(std::move(resultSort)) {}
+  ~MonoFunction() override;
+
+  // A new application of this function. No sort check: the resolver looks
+  // the function up by the argument sorts before it applies it.
+  CountingPtr<FunctionApp> apply();
+  CountingPtr<FunctionApp> apply(const CountingPtr<Expression> &arg);
+  CountingPtr<FunctionApp> apply(const CountingPtr<Expression> &arg0,
+                                 const CountingPtr<Expression> &arg1);
+  CountingPtr<FunctionApp> apply(const CountingPtr<Expression> &arg0,
+                                 const CountingPtr<Expression> &arg1,
+                                 const CountingPtr<Expression> &arg2);
+  CountingPtr<FunctionApp> apply(Arguments args);
+
+  const Sorts argSorts;
+  const IndexedIdentifier name;
+  const CountingPtr<Sort> resultSort;
+};
+
+} // namespace SMTLibAbsyn

@@ -1,0 +1,7 @@
+#include "absyn/SortCtor.h"
+
+namespace SMTLibAbsyn {
+
+SortCtor::~SortCtor() = default;
+
+} // namespace SMTLibAbsyn

@@ -1,0 +1,7 @@
+#include "absyn/SortVariable.h"
+
+namespace SortUnification {
+
+SortVariable::~SortVariable() = default;
+
+} // namespace SortUnification

@@ -1,0 +1,109 @@
+#include "substitutions/LetElimination.h"
+
+#include "substitutions/Shift.h"
+
+namespace Substitutions {
+
+using SMTLibAbsyn::Expression;
+using SMTLibAbsyn::Variable;
+
+LetEnvironment shiftEnvironment(const LetEnvironment &environment, std::int32_t count) {
+  if (!environment || count == 0)
+    return environment;
+  std::vector<CountingPtr<Expression>> shifted;
+  std::size_t lastChanged = 0; // one past the last entry that changed
+  for (auto *node = environment.get(); node; node = node->tail.get()) {
+    shifted.push_back(shift(node->head, 0, count));
+    if (shifted.back() != node->head)
+      lastChanged = shifted.size();
+  }
+  // The part after the last changed entry is shared as it is.
+  LetEnvironment rebuilt = environment;
+  for (std::size_t i = 0; i < lastChanged; ++i)
+    rebuilt = rebuilt->tail;
+  for (std::size_t i = lastChanged; i-- > 0;)
+    rebuilt = prepend(shifted[i], rebuilt);
+  return rebuilt;
+}
+
+LetEnvironment extendWithVariables(const LetEnvironment &environment,
+                                   const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts) {
+  LetEnvironment extended = environment;
+  const auto count = static_cast<std::int32_t>(sorts.size());
+  for (std::int32_t j = 0; j < count; ++j)
+    extended = prepend(CountingPtr<Expression>(new Variable(sorts[j], count - 1 - j)), extended);
+  return extended;
+}
+
+void LetEliminationPreVisitor::visitExpression(const CountingPtr<Expression> &) {
+  result = Visitors::keepArg();
+}
+
+void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  const std::size_t bindings = node->bound.size();
+  if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
+    // A let around a formula stays: its bindings are evaluated outside it,
+    // its body sees one self-mapping entry per bound variable.
+    std::vector<LetEnvironment> childArgs(bindings, arg);
+    childArgs.push_back(extendWithVariables(
+        shiftEnvironment(arg, static_cast<std::int32_t>(bindings)), node->sorts));
+    result = Visitors::subArgs(std::move(childArgs));
+    return;
+  }
+  // A term let goes: the body takes its place, its variables replaced by
+  // the let-free bound expressions, the last binding at index 0.
+  LetEnvironment extended = arg;
+  for (const CountingPtr<Expression> &bound : node->bound)
+    extended = prepend(eliminateLets(bound, arg), extended);
+  result = Visitors::tryAgain(node->body, std::move(extended));
+}
+
+void LetEliminationPreVisitor::visitQuantifiedExpression(
+    const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
+  const auto variables = static_cast<std::int32_t>(node->sorts.size());
+  result = Visitors::uniSubArgs(extendWithVariables(shiftEnvironment(arg, variables), node->sorts));
+}
+
+void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {
+  result = node->withChildren(*sub);
+}
+
+void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node) {
+  if (!arg) {
+    result = node;
+    return;
+  }
+  // Walk at most index steps; running off the end means the variable is
+  // free in the expression handed in.
+  auto *entry = arg.get();
+  std::int32_t length = 0;
+  for (std::int32_t steps = node->index; steps > 0 && entry; --steps, ++length)
+    entry = entry->tail.get();
+  if (!entry) {
+    // Only closed expressions are passed in; for a free variable the index
+    // is right when no binder that stays lies between it and the root.
+    result = new Variable(node->sort, node->index - length);
+    return;
+  }
+  // A self-mapping entry gives back the very variable, so that subtrees
+  // without lets stay shared.
+  auto same = entry->head.dynamicCast<Variable>();
+  if (same && same->index == node->index && same->sort->equals(node->sort)) {
+    result = node;
+    return;
+  }
+  result = entry->head;
+}
+
+CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
+                                      const LetEnvironment &environment) {
+  LetEliminationPreVisitor pre;
+  LetEliminationPostVisitor post;
+  return Visitors::traverse(expression, environment, pre, post);
+}
+
+CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression) {
+  return eliminateLets(expression, nullptr);
+}
+
+} // namespace Substitutions

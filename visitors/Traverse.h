@@ -1,0 +1,121 @@
+#pragma once
+
+#include "absyn/Expression.h"
+#include "visitors/ArgExpressionVisitor.h"
+#include "visitors/PostVisitExpression.h"
+#include "visitors/PreVisitResult.h"
+
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace Visitors {
+
+// The two visitor shapes the engine drives: a pre-visitor answers each node
+// with a PreVisitResult; a post-visitor sees the node's argument and the
+// results of its children (through sub) and produces the node's result.
+template <class A>
+using PreVisitor = ArgExpressionVisitor<A, std::int32_t, CountingPtr<PreVisitResult>>;
+template <class A, class R> using PostVisitor = ArgExpressionVisitor<A, const std::vector<R> *, R>;
+
+// Runs pre-visits top-down and post-visits bottom-up over the expression
+// rooted at root and returns the root's result. Children are visited left
+// to right, each subtree finished before the next child's pre-visit.
+//
+// No recursion: three explicit stacks hold the pending work.
+//   expression stack  nodes still to pre-visit, and post-visit markers; a
+//                     marker lies below its node's children and is popped
+//                     once all of their results are on the result stack
+//   argument stack    the argument of each expression-stack entry
+//   result stack      results of finished subtrees, in visit order
+// A marker is a tagged entry rather than a PostVisitExpression object, so
+// an unchanged subtree costs no allocation beyond stack growth.
+template <class A, class R>
+R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_identity_t<A> &rootArg,
+           PreVisitor<A> &pre, PostVisitor<A, R> &post) {
+  using SMTLibAbsyn::Expression;
+  struct Pending {
+    CountingPtr<Expression> node;
+    bool postVisitMarker;
+  };
+  std::vector<Pending> expressions;
+  std::vector<A> arguments;
+  std::vector<R> results;
+  std::vector<R> childResults; // empty between post-visits
+  expressions.reserve(32);
+  arguments.reserve(32);
+  results.reserve(32);
+
+  auto postVisit = [&](Expression &node, A &&arg) {
+    post.arg = std::move(arg);
+    post.sub = &childResults;
+    node.accept(post);
+    results.push_back(std::move(post.result));
+  };
+
+  expressions.push_back({root, false});
+  arguments.push_back(rootArg);
+  while (!expressions.empty()) {
+    Pending top = std::move(expressions.back());
+    expressions.pop_back();
+    A arg = std::move(arguments.back());
+    arguments.pop_back();
+
+    if (top.postVisitMarker) {
+      auto firstChildResult = results.end() - top.node->numChildren();
+      childResults.assign(std::make_move_iterator(firstChildResult),
+                          std::make_move_iterator(results.end()));
+      results.erase(firstChildResult, results.end());
+      postVisit(*top.node, std::move(arg));
+      childResults.clear();
+      continue;
+    }
+
+    pre.arg = arg;
+    top.node->accept(pre);
+    CountingPtr<PreVisitResult> answer = std::move(pre.result);
+    const int kind = answer == keepArg() ? 0 : answer->kind();
+    if (kind == 1) {
+      auto &again = static_cast<TryAgainResult<A> &>(*answer);
+      if (!again.expression)
+        throw std::logic_error("try again without an expression");
+      expressions.push_back({again.expression, false});
+      arguments.push_back(again.arg);
+      continue;
+    }
+    if (kind == 4) {
+      results.push_back(static_cast<ShortCutResult<R> &>(*answer).value);
+      continue;
+    }
+
+    const unsigned count = top.node->numChildren();
+    if (count == 0) {
+      postVisit(*top.node, std::move(arg));
+      continue;
+    }
+    // The marker and its argument go below the children's entries; the
+    // children go on last to first, so that the first child is on top.
+    Expression *node = top.node.get(); // kept alive by the marker
+    expressions.push_back({std::move(top.node), true});
+    for (unsigned i = count; i-- > 0;)
+      expressions.push_back({node->child(i), false});
+    arguments.push_back(std::move(arg));
+    if (kind == 2) {
+      const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
+      arguments.insert(arguments.end(), count, childArg);
+    } else if (kind == 3) {
+      const std::vector<A> &childArgs = static_cast<SubArgsResult<A> &>(*answer).args;
+      if (childArgs.size() != count)
+        throw std::logic_error("sub-arguments do not match the children");
+      arguments.insert(arguments.end(), childArgs.rbegin(), childArgs.rend());
+    } else {
+      // insert copies its value before growing, so the alias is safe.
+      arguments.insert(arguments.end(), count, arguments.back());
+    }
+  }
+  return std::move(results.back());
+}
+
+} // namespace Visitors
