@@ -1,0 +1,84 @@
+#pragma once
+
+// A small vocabulary for building expressions in tests, and a printer that
+// shows an expression's structure with variables as #index.
+
+#include "absyn/Expression.h"
+#include "visitors/Traverse.h"
+
+#include <string>
+#include <vector>
+
+namespace Fixtures {
+
+using namespace SMTLibAbsyn;
+using Expr = CountingPtr<Expression>;
+
+struct Vocabulary {
+  CountingPtr<SortCtor> intCtor = new SortCtor("Int", 0);
+  CountingPtr<Sort> intSort = Sort::make(intCtor);
+  CountingPtr<MonoFunction> a = new MonoFunction("a", intSort);
+  CountingPtr<MonoFunction> b = new MonoFunction("b", intSort);
+  CountingPtr<MonoFunction> g = new MonoFunction("g", {intSort}, intSort);
+  CountingPtr<MonoFunction> f = new MonoFunction("f", {intSort, intSort}, intSort);
+  CountingPtr<MonoFunction> h = new MonoFunction("h", {intSort, intSort}, intSort);
+  CountingPtr<MonoFunction> k = new MonoFunction("k", {intSort, intSort, intSort}, intSort);
+  CountingPtr<MonoFunction> p = new MonoFunction("p", {intSort, intSort}, boolSort);
+  CountingPtr<MonoFunction> q = new MonoFunction("q", {intSort}, boolSort);
+
+  Expr var(std::int32_t index) const { return new Variable(intSort, index); }
+  Expr lit(const std::string &text) const { return new Literal(intSort, text); }
+  Expr let(std::vector<std::string> names, Expression::Children bound, Expr body) const {
+    Binder::Sorts sorts(names.size(), intSort);
+    return new LetBinder(std::move(names), std::move(sorts), std::move(bound), std::move(body));
+  }
+  Expr all(std::vector<std::string> names, Expr body) const {
+    Binder::Sorts sorts(names.size(), intSort);
+    return forall(std::move(names), std::move(sorts), std::move(body));
+  }
+};
+
+class ShowPre : public Visitors::DefaultExpressionVisitor<int, std::int32_t,
+                                                          CountingPtr<Visitors::PreVisitResult>> {
+public:
+  void visitExpression(const Expr &) override { result = Visitors::keepArg(); }
+};
+
+// (f (g a) #0), (forall (x y) body), (let ((x bound)) body)
+class ShowPost
+    : public Visitors::ArgExpressionVisitor<int, const std::vector<std::string> *, std::string> {
+public:
+  void visitVariable(const CountingPtr<Variable> &node) override {
+    result = "#" + std::to_string(node->index);
+  }
+  void visitLiteral(const CountingPtr<Literal> &node) override { result = node->text; }
+  void visitFunctionApp(const CountingPtr<FunctionApp> &node) override {
+    result = node->function->name.toString();
+    if (sub->empty())
+      return;
+    result = "(" + result;
+    for (const std::string &arg : *sub)
+      result += " " + arg;
+    result += ")";
+  }
+  void visitLetBinder(const CountingPtr<LetBinder> &node) override {
+    result = "(let (";
+    for (std::size_t i = 0; i < node->names.size(); ++i)
+      result += (i ? " (" : "(") + node->names[i] + " " + (*sub)[i] + ")";
+    result += ") " + sub->back() + ")";
+  }
+  void visitQuantifiedExpression(const CountingPtr<QuantifiedExpression> &node) override {
+    result = node->quantifier == 0 ? "(forall (" : "(exists (";
+    for (std::size_t i = 0; i < node->names.size(); ++i)
+      result += (i ? " " : "") + node->names[i];
+    result += ") " + (*sub)[0] + ")";
+  }
+};
+
+inline std::string show(const Expr &expression) {
+  ShowPre pre;
+  ShowPost post;
+  return Visitors::traverse(expression, 0, pre, post);
+}
+
+} // namespace Fixtures
