@@ -12,8 +12,8 @@ template <class T> T *cloneOrNull(const T *node) {
 
 // Benchmark
 
-Benchmark::Benchmark(const std::string &symbol, ListAttribute *listAttribute)
-    : symbol(symbol), listAttribute(listAttribute) {}
+Benchmark::Benchmark(std::string symbol, ListAttribute *listAttribute)
+    : symbol(std::move(symbol)), listAttribute(listAttribute) {}
 
 Benchmark::Benchmark(const Benchmark &other)
     : BenchmarkC(other), symbol(other.symbol), listAttribute(cloneOrNull(other.listAttribute)) {}
@@ -43,7 +43,7 @@ BenchmarkC *Benchmark::clone() const {
 
 // LogicAttribute
 
-LogicAttribute::LogicAttribute(const std::string &symbol) : symbol(symbol) {}
+LogicAttribute::LogicAttribute(std::string symbol) : symbol(std::move(symbol)) {}
 
 LogicAttribute::LogicAttribute(const LogicAttribute &other)
     : Attribute(other), symbol(other.symbol) {}
@@ -70,7 +70,7 @@ Attribute *LogicAttribute::clone() const {
 
 // FamilyAttribute
 
-FamilyAttribute::FamilyAttribute(const std::string &symbol) : symbol(symbol) {}
+FamilyAttribute::FamilyAttribute(std::string symbol) : symbol(std::move(symbol)) {}
 
 FamilyAttribute::FamilyAttribute(const FamilyAttribute &other)
     : Attribute(other), symbol(other.symbol) {}
@@ -244,7 +244,7 @@ Attribute *ExtraFunsAttribute::clone() const {
 
 // NotesAttribute
 
-NotesAttribute::NotesAttribute(const std::string &string) : string(string) {}
+NotesAttribute::NotesAttribute(std::string string) : string(std::move(string)) {}
 
 NotesAttribute::NotesAttribute(const NotesAttribute &other)
     : Attribute(other), string(other.string) {}
@@ -472,9 +472,8 @@ ListSort *ListSort::clone() const {
 
 // SortDecl
 
-SortDecl::SortDecl(Identifier *identifier, const std::string &numeral,
-                   ListAnnotation *listAnnotation)
-    : identifier(identifier), numeral(numeral), listAnnotation(listAnnotation) {}
+SortDecl::SortDecl(Identifier *identifier, std::string numeral, ListAnnotation *listAnnotation)
+    : identifier(identifier), numeral(std::move(numeral)), listAnnotation(listAnnotation) {}
 
 SortDecl::SortDecl(const SortDecl &other)
     : SortDeclC(other), identifier(cloneOrNull(other.identifier)), numeral(other.numeral),
@@ -811,7 +810,7 @@ ListTerm *ListTerm::clone() const {
 
 // Binding
 
-Binding::Binding(const std::string &symbol, Term *term) : symbol(symbol), term(term) {}
+Binding::Binding(std::string symbol, Term *term) : symbol(std::move(symbol)), term(term) {}
 
 Binding::Binding(const Binding &other)
     : BindingC(other), symbol(other.symbol), term(cloneOrNull(other.term)) {}
@@ -1153,8 +1152,8 @@ ListFunctionDeclC *ListFunctionDeclC::clone() const {
 
 // SortedVariable
 
-SortedVariable::SortedVariable(const std::string &symbol, Sort *sort)
-    : symbol(symbol), sort(sort) {}
+SortedVariable::SortedVariable(std::string symbol, Sort *sort)
+    : symbol(std::move(symbol)), sort(sort) {}
 
 SortedVariable::SortedVariable(const SortedVariable &other)
     : SortedVariableC(other), symbol(other.symbol), sort(cloneOrNull(other.sort)) {}
@@ -1228,7 +1227,7 @@ ListSortedVariableC *ListSortedVariableC::clone() const {
 
 // NumConstant
 
-NumConstant::NumConstant(const std::string &numeral) : numeral(numeral) {}
+NumConstant::NumConstant(std::string numeral) : numeral(std::move(numeral)) {}
 
 NumConstant::NumConstant(const NumConstant &other) : SpecConstant(other), numeral(other.numeral) {}
 
@@ -1254,7 +1253,7 @@ SpecConstant *NumConstant::clone() const {
 
 // RatConstant
 
-RatConstant::RatConstant(const std::string &rational) : rational(rational) {}
+RatConstant::RatConstant(std::string rational) : rational(std::move(rational)) {}
 
 RatConstant::RatConstant(const RatConstant &other)
     : SpecConstant(other), rational(other.rational) {}
@@ -1281,7 +1280,7 @@ SpecConstant *RatConstant::clone() const {
 
 // HexConstant
 
-HexConstant::HexConstant(const std::string &hexadecimal) : hexadecimal(hexadecimal) {}
+HexConstant::HexConstant(std::string hexadecimal) : hexadecimal(std::move(hexadecimal)) {}
 
 HexConstant::HexConstant(const HexConstant &other)
     : SpecConstant(other), hexadecimal(other.hexadecimal) {}
@@ -1308,7 +1307,7 @@ SpecConstant *HexConstant::clone() const {
 
 // BinConstant
 
-BinConstant::BinConstant(const std::string &binary) : binary(binary) {}
+BinConstant::BinConstant(std::string binary) : binary(std::move(binary)) {}
 
 BinConstant::BinConstant(const BinConstant &other) : SpecConstant(other), binary(other.binary) {}
 
@@ -1334,7 +1333,7 @@ SpecConstant *BinConstant::clone() const {
 
 // StringConstant
 
-StringConstant::StringConstant(const std::string &string) : string(string) {}
+StringConstant::StringConstant(std::string string) : string(std::move(string)) {}
 
 StringConstant::StringConstant(const StringConstant &other)
     : SpecConstant(other), string(other.string) {}
@@ -1411,7 +1410,7 @@ MetaConstant *StringMetaConstant::clone() const {
 
 // SymbolIdent
 
-SymbolIdent::SymbolIdent(const std::string &symbol) : symbol(symbol) {}
+SymbolIdent::SymbolIdent(std::string symbol) : symbol(std::move(symbol)) {}
 
 SymbolIdent::SymbolIdent(const SymbolIdent &other) : Identifier(other), symbol(other.symbol) {}
 
@@ -1437,8 +1436,8 @@ Identifier *SymbolIdent::clone() const {
 
 // IndexIdent
 
-IndexIdent::IndexIdent(const std::string &symbol, ListIndexC *listIndexC)
-    : symbol(symbol), listIndexC(listIndexC) {}
+IndexIdent::IndexIdent(std::string symbol, ListIndexC *listIndexC)
+    : symbol(std::move(symbol)), listIndexC(listIndexC) {}
 
 IndexIdent::IndexIdent(const IndexIdent &other)
     : Identifier(other), symbol(other.symbol), listIndexC(cloneOrNull(other.listIndexC)) {}
@@ -1468,7 +1467,7 @@ Identifier *IndexIdent::clone() const {
 
 // Index
 
-Index::Index(const std::string &numeral) : numeral(numeral) {}
+Index::Index(std::string numeral) : numeral(std::move(numeral)) {}
 
 Index::Index(const Index &other) : IndexC(other), numeral(other.numeral) {}
 
@@ -1535,8 +1534,8 @@ ListIndexC *ListIndexC::clone() const {
 
 // AttrAnnotation
 
-AttrAnnotation::AttrAnnotation(const std::string &keyword, AttrParam *attrParam)
-    : keyword(keyword), attrParam(attrParam) {}
+AttrAnnotation::AttrAnnotation(std::string keyword, AttrParam *attrParam)
+    : keyword(std::move(keyword)), attrParam(attrParam) {}
 
 AttrAnnotation::AttrAnnotation(const AttrAnnotation &other)
     : Annotation(other), keyword(other.keyword), attrParam(cloneOrNull(other.attrParam)) {}
@@ -1675,7 +1674,7 @@ SExpr *ConstantSExpr::clone() const {
 
 // SymbolSExpr
 
-SymbolSExpr::SymbolSExpr(const std::string &symbol) : symbol(symbol) {}
+SymbolSExpr::SymbolSExpr(std::string symbol) : symbol(std::move(symbol)) {}
 
 SymbolSExpr::SymbolSExpr(const SymbolSExpr &other) : SExpr(other), symbol(other.symbol) {}
 

@@ -213,7 +213,7 @@ public:
   std::string symbol;
   ListAttribute *listAttribute = nullptr;
 
-  Benchmark(const std::string &symbol, ListAttribute *listAttribute);
+  Benchmark(std::string symbol, ListAttribute *listAttribute);
   Benchmark(const Benchmark &other);
   Benchmark &operator=(const Benchmark &other);
   ~Benchmark() override;
@@ -226,7 +226,7 @@ class LogicAttribute : public Attribute {
 public:
   std::string symbol;
 
-  explicit LogicAttribute(const std::string &symbol);
+  explicit LogicAttribute(std::string symbol);
   LogicAttribute(const LogicAttribute &other);
   LogicAttribute &operator=(const LogicAttribute &other);
   ~LogicAttribute() override;
@@ -239,7 +239,7 @@ class FamilyAttribute : public Attribute {
 public:
   std::string symbol;
 
-  explicit FamilyAttribute(const std::string &symbol);
+  explicit FamilyAttribute(std::string symbol);
   FamilyAttribute(const FamilyAttribute &other);
   FamilyAttribute &operator=(const FamilyAttribute &other);
   ~FamilyAttribute() override;
@@ -317,7 +317,7 @@ class NotesAttribute : public Attribute {
 public:
   std::string string;
 
-  explicit NotesAttribute(const std::string &string);
+  explicit NotesAttribute(std::string string);
   NotesAttribute(const NotesAttribute &other);
   NotesAttribute &operator=(const NotesAttribute &other);
   ~NotesAttribute() override;
@@ -423,7 +423,7 @@ public:
   std::string numeral;
   ListAnnotation *listAnnotation = nullptr;
 
-  SortDecl(Identifier *identifier, const std::string &numeral, ListAnnotation *listAnnotation);
+  SortDecl(Identifier *identifier, std::string numeral, ListAnnotation *listAnnotation);
   SortDecl(const SortDecl &other);
   SortDecl &operator=(const SortDecl &other);
   ~SortDecl() override;
@@ -565,7 +565,7 @@ public:
   std::string symbol;
   Term *term = nullptr;
 
-  Binding(const std::string &symbol, Term *term);
+  Binding(std::string symbol, Term *term);
   Binding(const Binding &other);
   Binding &operator=(const Binding &other);
   ~Binding() override;
@@ -712,7 +712,7 @@ public:
   std::string symbol;
   Sort *sort = nullptr;
 
-  SortedVariable(const std::string &symbol, Sort *sort);
+  SortedVariable(std::string symbol, Sort *sort);
   SortedVariable(const SortedVariable &other);
   SortedVariable &operator=(const SortedVariable &other);
   ~SortedVariable() override;
@@ -740,7 +740,7 @@ class NumConstant : public SpecConstant {
 public:
   std::string numeral;
 
-  explicit NumConstant(const std::string &numeral);
+  explicit NumConstant(std::string numeral);
   NumConstant(const NumConstant &other);
   NumConstant &operator=(const NumConstant &other);
   ~NumConstant() override;
@@ -753,7 +753,7 @@ class RatConstant : public SpecConstant {
 public:
   std::string rational;
 
-  explicit RatConstant(const std::string &rational);
+  explicit RatConstant(std::string rational);
   RatConstant(const RatConstant &other);
   RatConstant &operator=(const RatConstant &other);
   ~RatConstant() override;
@@ -766,7 +766,7 @@ class HexConstant : public SpecConstant {
 public:
   std::string hexadecimal;
 
-  explicit HexConstant(const std::string &hexadecimal);
+  explicit HexConstant(std::string hexadecimal);
   HexConstant(const HexConstant &other);
   HexConstant &operator=(const HexConstant &other);
   ~HexConstant() override;
@@ -779,7 +779,7 @@ class BinConstant : public SpecConstant {
 public:
   std::string binary;
 
-  explicit BinConstant(const std::string &binary);
+  explicit BinConstant(std::string binary);
   BinConstant(const BinConstant &other);
   BinConstant &operator=(const BinConstant &other);
   ~BinConstant() override;
@@ -792,7 +792,7 @@ class StringConstant : public SpecConstant {
 public:
   std::string string;
 
-  explicit StringConstant(const std::string &string);
+  explicit StringConstant(std::string string);
   StringConstant(const StringConstant &other);
   StringConstant &operator=(const StringConstant &other);
   ~StringConstant() override;
@@ -840,7 +840,7 @@ class SymbolIdent : public Identifier {
 public:
   std::string symbol;
 
-  explicit SymbolIdent(const std::string &symbol);
+  explicit SymbolIdent(std::string symbol);
   SymbolIdent(const SymbolIdent &other);
   SymbolIdent &operator=(const SymbolIdent &other);
   ~SymbolIdent() override;
@@ -854,7 +854,7 @@ public:
   std::string symbol;
   ListIndexC *listIndexC = nullptr;
 
-  IndexIdent(const std::string &symbol, ListIndexC *listIndexC);
+  IndexIdent(std::string symbol, ListIndexC *listIndexC);
   IndexIdent(const IndexIdent &other);
   IndexIdent &operator=(const IndexIdent &other);
   ~IndexIdent() override;
@@ -867,7 +867,7 @@ class Index : public IndexC {
 public:
   std::string numeral;
 
-  explicit Index(const std::string &numeral);
+  explicit Index(std::string numeral);
   Index(const Index &other);
   Index &operator=(const Index &other);
   ~Index() override;
@@ -896,7 +896,7 @@ public:
   std::string keyword;
   AttrParam *attrParam = nullptr;
 
-  AttrAnnotation(const std::string &keyword, AttrParam *attrParam);
+  AttrAnnotation(std::string keyword, AttrParam *attrParam);
   AttrAnnotation(const AttrAnnotation &other);
   AttrAnnotation &operator=(const AttrAnnotation &other);
   ~AttrAnnotation() override;
@@ -957,7 +957,7 @@ class SymbolSExpr : public SExpr {
 public:
   std::string symbol;
 
-  explicit SymbolSExpr(const std::string &symbol);
+  explicit SymbolSExpr(std::string symbol);
   SymbolSExpr(const SymbolSExpr &other);
   SymbolSExpr &operator=(const SymbolSExpr &other);
   ~SymbolSExpr() override;

@@ -3,6 +3,7 @@
 #include "parser/ParseTree.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -110,35 +111,37 @@ public:
   void visitString(const std::string &x) override;
 
 private:
-  // One step of a rendering still to do; pushed in reverse order.
+  // One step of a rendering still to do.
   struct Step {
     enum Kind { Node, Open, Close, Token, Quoted } kind;
     Visitable *node;
     const char *text;
     std::size_t length;
   };
-
-  void pushNode(Visitable *node);
-  void pushOpen();
-  void pushClose();
-  void pushToken(const char *text);
-  void pushToken(const std::string &text);
-  void pushQuoted(const std::string &text);
+  static Step node(Visitable *child) { return {Step::Node, child, nullptr, 0}; }
+  static Step open() { return {Step::Open, nullptr, nullptr, 0}; }
+  static Step close() { return {Step::Close, nullptr, nullptr, 0}; }
+  static Step word(const char *text);
+  static Step token(const std::string &text) {
+    return {Step::Token, nullptr, text.data(), text.size()};
+  }
+  static Step quoted(const std::string &text) {
+    return {Step::Quoted, nullptr, text.data(), text.size()};
+  }
+  // Queues the steps to run in the order given; null children are skipped.
+  void render(std::initializer_list<Step> rendering);
 
   void appendOpen();
   void appendClose();
   void appendToken(const char *text, std::size_t length);
   void appendQuoted(const char *text, std::size_t length);
   void append(const char *text, std::size_t length);
-  void reserve(std::size_t extra);
 
-  std::vector<Step> steps;
+  std::vector<Step> pending;
   char *buffer;
   std::size_t length = 0;
   std::size_t capacity;
-  // Kept at zero: nothing in this language's rendering indents.
-  int indentation = 0;
 };
 
-// Convenience for messages: the rendering of one node as a string.
+// The rendering of one node as a string, for messages.
 std::string printNode(Visitable *node);

@@ -1,0 +1,372 @@
+#include "parser/Scanner.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kBlockSize = 8192;
+constexpr std::size_t kInitialBufferSize = 16384;
+
+// Byte classes of the token patterns; a byte may be in several.
+enum ByteClass : unsigned char {
+  Space = 1,       // space, tab, line feed, form feed, carriage return
+  Digit = 2,       // 0-9
+  Letter = 4,      // A-Z a-z
+  Punctuation = 8, // ~ ! @ $ % ^ & * _ - + = < > . ? /
+  Colon = 16,
+  Quotable = 32,  // inside a quoted symbol: 0x20-0x7E except | ? _
+  HexDigit = 64,  // 0-9 A-F
+  BinDigit = 128, // 0 1
+};
+constexpr unsigned char SymbolStart = Letter | Punctuation;
+constexpr unsigned char SymbolRest = Letter | Digit | Punctuation | Colon;
+constexpr unsigned char KeywordStart = Letter | Punctuation | Colon;
+
+struct ByteClasses {
+  unsigned char of[256] = {};
+  constexpr ByteClasses() {
+    for (unsigned char c : {' ', '\t', '\n', '\f', '\r'})
+      of[c] |= Space;
+    for (int c = '0'; c <= '9'; ++c)
+      of[c] |= Digit | HexDigit;
+    for (int c = 'A'; c <= 'Z'; ++c)
+      of[c] |= Letter;
+    for (int c = 'a'; c <= 'z'; ++c)
+      of[c] |= Letter;
+    for (int c = 'A'; c <= 'F'; ++c)
+      of[c] |= HexDigit;
+    for (unsigned char c :
+         {'~', '!', '@', '$', '%', '^', '&', '*', '_', '-', '+', '=', '<', '>', '.', '?', '/'})
+      of[c] |= Punctuation;
+    of[static_cast<unsigned char>(':')] |= Colon;
+    for (int c = 0x20; c <= 0x7E; ++c)
+      if (c != '|' && c != '?' && c != '_')
+        of[c] |= Quotable;
+    of[static_cast<unsigned char>('0')] |= BinDigit;
+    of[static_cast<unsigned char>('1')] |= BinDigit;
+  }
+};
+constexpr ByteClasses classes;
+
+struct ReservedToken {
+  const char *text;
+  std::size_t length;
+  TokenKind kind;
+};
+
+constexpr ReservedToken reservedWords[] = {
+    {"BINARY", 6, TokenKind::BinaryMeta},
+    {"HEXADECIMAL", 11, TokenKind::HexadecimalMeta},
+    {"NUMERAL", 7, TokenKind::NumeralMeta},
+    {"RATIONAL", 8, TokenKind::RationalMeta},
+    {"STRING", 6, TokenKind::StringMeta},
+    {"annot", 5, TokenKind::Annot},
+    {"as", 2, TokenKind::As},
+    {"benchmark", 9, TokenKind::BenchmarkWord},
+    {"exists", 6, TokenKind::Exists},
+    {"forall", 6, TokenKind::Forall},
+    {"ind", 3, TokenKind::Ind},
+    {"let", 3, TokenKind::Let},
+    {"sat", 3, TokenKind::Sat},
+    {"unknown", 7, TokenKind::Unknown},
+    {"unsat", 5, TokenKind::Unsat},
+};
+
+constexpr ReservedToken reservedAttributes[] = {
+    {":logic", 6, TokenKind::Logic},
+    {":family", 7, TokenKind::Family},
+    {":assumption", 11, TokenKind::Assumption},
+    {":formula", 8, TokenKind::Formula},
+    {":status", 7, TokenKind::StatusKeyword},
+    {":extrasorts", 11, TokenKind::ExtraSorts},
+    {":extrafuns", 10, TokenKind::ExtraFuns},
+    {":notes", 6, TokenKind::Notes},
+};
+
+// A reserved token of the same length wins over the Symbol or Keyword.
+template <std::size_t N>
+TokenKind reservedOr(const ReservedToken (&table)[N], const char *text, std::size_t length,
+                     TokenKind otherwise) {
+  if (length > 11)
+    return otherwise;
+  for (const ReservedToken &reserved : table)
+    if (reserved.length == length && std::memcmp(reserved.text, text, length) == 0)
+      return reserved.kind;
+  return otherwise;
+}
+
+[[noreturn]] void fatal(const char *message) {
+  std::fputs(message, stderr);
+  std::fputc('\n', stderr);
+  std::exit(2);
+}
+
+// Reads its stream block by block. Only the bytes of the token being matched
+// are kept when the buffer is refilled, so the buffer grows only for a token
+// longer than a block; string content goes straight to the accumulator.
+class Scanner {
+public:
+  void start(FILE *stream);
+  void next(Token &token);
+
+private:
+  bool fill();
+  bool have(std::size_t offset);
+  unsigned char at(std::size_t offset) const {
+    return static_cast<unsigned char>(buffer[tokenStart + offset]);
+  }
+  std::size_t skipRun(std::size_t offset, unsigned char mask);
+
+  void finish(Token &token, TokenKind kind, std::size_t length);
+  void finishText(Token &token, TokenKind kind, std::size_t length);
+  bool skipComment();
+  void scanString(Token &token);
+
+  FILE *input = nullptr;
+  char *buffer = nullptr;
+  std::size_t capacity = 0;
+  std::size_t tokenStart = 0; // first byte that a refill must keep
+  std::size_t pos = 0;        // next byte to scan
+  std::size_t end = 0;        // bytes read so far; buffer[end] is a zero sentinel
+  bool inputEnded = false;
+  std::string accumulator;
+};
+
+void Scanner::start(FILE *stream) {
+  if (capacity != kInitialBufferSize) {
+    std::free(buffer);
+    buffer = static_cast<char *>(std::malloc(kInitialBufferSize));
+    if (!buffer)
+      fatal("out of dynamic memory in yy_create_buffer()");
+    capacity = kInitialBufferSize;
+  }
+  input = stream;
+  tokenStart = pos = end = 0;
+  buffer[0] = 0;
+  inputEnded = false;
+  accumulator.clear();
+}
+
+// Reads one more block behind the bytes already there; false once the input
+// has ended. Moves the kept bytes to the front first, so offsets from
+// tokenStart stay valid while absolute positions do not.
+bool Scanner::fill() {
+  if (inputEnded)
+    return false;
+  if (tokenStart > 0) {
+    std::memmove(buffer, buffer + tokenStart, end - tokenStart);
+    pos -= tokenStart;
+    end -= tokenStart;
+    tokenStart = 0;
+  }
+  if (end + kBlockSize + 1 > capacity) {
+    std::size_t grown = capacity * 2;
+    while (end + kBlockSize + 1 > grown)
+      grown *= 2;
+    char *larger = static_cast<char *>(std::realloc(buffer, grown));
+    if (!larger)
+      fatal("fatal error - scanner input buffer overflow");
+    buffer = larger;
+    capacity = grown;
+  }
+  std::size_t count = std::fread(buffer + end, 1, kBlockSize, input);
+  if (count < kBlockSize) {
+    if (std::ferror(input))
+      fatal("input in flex scanner failed");
+    inputEnded = true;
+  }
+  end += count;
+  buffer[end] = 0;
+  return count > 0;
+}
+
+// Whether the byte at this offset from the token's start exists.
+bool Scanner::have(std::size_t offset) {
+  while (tokenStart + offset >= end)
+    if (!fill())
+      return false;
+  return true;
+}
+
+// Offset of the first byte at or after offset outside the classes of mask.
+// The zero sentinel belongs to no class, so the inner loop needs no bound.
+std::size_t Scanner::skipRun(std::size_t offset, unsigned char mask) {
+  for (;;) {
+    while (classes.of[at(offset)] & mask)
+      ++offset;
+    if (tokenStart + offset < end || !fill())
+      return offset;
+  }
+}
+
+void Scanner::finish(Token &token, TokenKind kind, std::size_t length) {
+  token.kind = kind;
+  token.text.clear();
+  pos = tokenStart + length;
+}
+
+void Scanner::finishText(Token &token, TokenKind kind, std::size_t length) {
+  token.kind = kind;
+  token.text.assign(buffer + tokenStart, length);
+  pos = tokenStart + length;
+}
+
+// ";" [^\n]* "\n". True when skipped; false when the input ends before the
+// line feed, in which case the ";" is no comment.
+bool Scanner::skipComment() {
+  std::size_t offset = 1;
+  for (;;) {
+    const char *from = buffer + tokenStart + offset;
+    const void *lineFeed = std::memchr(from, '\n', end - (tokenStart + offset));
+    if (lineFeed) {
+      pos = static_cast<std::size_t>(static_cast<const char *>(lineFeed) - buffer) + 1;
+      return true;
+    }
+    offset = end - tokenStart;
+    if (!fill())
+      return false;
+  }
+}
+
+// After the opening double quote. Backslash escapes n, t, double quote and
+// backslash; any other escaped character stands for itself. Raw line feeds
+// are dropped, also right after a backslash. The end of input ends the
+// token stream, open literal or not.
+void Scanner::scanString(Token &token) {
+  accumulator.clear();
+  bool escaped = false;
+  for (;;) {
+    tokenStart = pos;
+    if (pos == end && !fill()) {
+      finish(token, TokenKind::EndOfInput, 0);
+      return;
+    }
+    if (escaped) {
+      char c = buffer[pos++];
+      if (c == '\n')
+        continue;
+      escaped = false;
+      accumulator.push_back(c == 'n' ? '\n' : c == 't' ? '\t' : c);
+      continue;
+    }
+    std::size_t stop = pos;
+    while (stop < end && buffer[stop] != '"' && buffer[stop] != '\\' && buffer[stop] != '\n')
+      ++stop;
+    accumulator.append(buffer + pos, stop - pos);
+    pos = stop;
+    if (stop == end)
+      continue;
+    char c = buffer[pos++];
+    if (c == '"') {
+      token.kind = TokenKind::String;
+      token.text.swap(accumulator);
+      accumulator.clear();
+      return;
+    }
+    if (c == '\\')
+      escaped = true;
+  }
+}
+
+void Scanner::next(Token &token) {
+  for (;;) {
+    tokenStart = pos;
+    if (pos == end && !fill()) {
+      finish(token, TokenKind::EndOfInput, 0);
+      return;
+    }
+    unsigned char c = at(0);
+    unsigned char cls = classes.of[c];
+    if (cls & Space) {
+      pos = tokenStart + skipRun(1, Space);
+      continue;
+    }
+    if (cls & SymbolStart) {
+      std::size_t length = skipRun(1, SymbolRest);
+      TokenKind kind = reservedOr(reservedWords, buffer + tokenStart, length, TokenKind::Symbol);
+      if (kind == TokenKind::Symbol)
+        finishText(token, kind, length);
+      else
+        finish(token, kind, length);
+      return;
+    }
+    if (cls & Digit) {
+      // "0" alone, or a nonzero digit and more digits; a full stop and
+      // digits behind it make a Rational.
+      std::size_t length = c == '0' ? 1 : skipRun(1, Digit);
+      if (have(length + 1) && at(length) == '.' && (classes.of[at(length + 1)] & Digit)) {
+        finishText(token, TokenKind::Rational, skipRun(length + 2, Digit));
+        return;
+      }
+      finishText(token, TokenKind::Numeral, length);
+      return;
+    }
+    switch (c) {
+    case '(':
+      finish(token, TokenKind::OpenParen, 1);
+      return;
+    case ')':
+      finish(token, TokenKind::CloseParen, 1);
+      return;
+    case ';':
+      if (skipComment())
+        continue;
+      finish(token, TokenKind::Error, 1);
+      return;
+    case '"':
+      pos = tokenStart + 1;
+      scanString(token);
+      return;
+    case ':':
+      // ":" then a letter, punctuation or colon, then symbol characters.
+      if (have(1) && (classes.of[at(1)] & KeywordStart)) {
+        std::size_t length = skipRun(2, SymbolRest);
+        TokenKind kind =
+            reservedOr(reservedAttributes, buffer + tokenStart, length, TokenKind::Keyword);
+        if (kind == TokenKind::Keyword)
+          finishText(token, kind, length);
+        else
+          finish(token, kind, length);
+        return;
+      }
+      break;
+    case '|':
+      // "|" then printable characters other than | ? _, then "|".
+      if (std::size_t length = skipRun(1, Quotable); have(length) && at(length) == '|') {
+        finishText(token, TokenKind::Symbol, length + 1);
+        return;
+      }
+      break;
+    case '#':
+      // "#hex" and digits or A-F, or "#bin" and 0s and 1s.
+      if (have(4) && at(1) == 'h' && at(2) == 'e' && at(3) == 'x' &&
+          (classes.of[at(4)] & HexDigit)) {
+        finishText(token, TokenKind::Hexadecimal, skipRun(5, HexDigit));
+        return;
+      }
+      if (have(4) && at(1) == 'b' && at(2) == 'i' && at(3) == 'n' &&
+          (classes.of[at(4)] & BinDigit)) {
+        finishText(token, TokenKind::Binary, skipRun(5, BinDigit));
+        return;
+      }
+      break;
+    default:
+      break;
+    }
+    finish(token, TokenKind::Error, 1);
+    return;
+  }
+}
+
+Scanner scanner;
+
+} // namespace
+
+void startScanner(FILE *input) {
+  scanner.start(input);
+}
+
+void nextToken(Token &token) {
+  scanner.next(token);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+// The kinds of token the scanner delivers to the parser.
+enum class TokenKind : unsigned char {
+  EndOfInput,
+  Error, // a character that starts no token
+  OpenParen,
+  CloseParen,
+  // reserved attribute names
+  Logic,
+  Family,
+  Assumption,
+  Formula,
+  StatusKeyword,
+  ExtraSorts,
+  ExtraFuns,
+  Notes,
+  // reserved meta-constant names
+  BinaryMeta,
+  HexadecimalMeta,
+  NumeralMeta,
+  RationalMeta,
+  StringMeta,
+  // reserved words
+  Annot,
+  As,
+  BenchmarkWord,
+  Exists,
+  Forall,
+  Ind,
+  Let,
+  Sat,
+  Unknown,
+  Unsat,
+  // classes that carry text
+  Numeral,
+  Rational,
+  Hexadecimal,
+  Binary,
+  Symbol,
+  Keyword,
+  String,
+};
+
+struct Token {
+  TokenKind kind = TokenKind::EndOfInput;
+  // The matched characters; for a String the decoded content.
+  std::string text;
+};
