@@ -1,2 +1,5 @@
-// Placeholder entry point; the pipeline is wired in as the stages land.
-int main() { return 0; }
+#include "driver/Driver.h"
+
+int main(int argc, char **argv) {
+  return runDriver(argc, argv);
+}
