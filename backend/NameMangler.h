@@ -1,0 +1,54 @@
+#pragma once
+
+#include "absyn/IndexedIdentifier.h"
+#include "absyn/Sort.h"
+#include "backend/OutputBuffer.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace SMTBackend {
+
+// True for the 52 ASCII letters, with which an output identifier begins.
+bool isIdentifierLetter(char c);
+// True for letters, digits and . ' _ : the characters of an identifier.
+bool isIdentifierChar(char c);
+// Every character that may not occur in an identifier replaced by '_'.
+std::string sanitiseName(std::string_view name);
+// A letter followed by identifier characters.
+bool isValidIdentifier(std::string_view name);
+// Words that SMT-LIB 1.2, AUFLIA or common readers give a fixed meaning and
+// that no input theory declares; a user name equal to one is renamed.
+bool isReservedIdentifier(std::string_view name);
+// name when it is a valid identifier, else "preproc_" + its sanitised
+// text; used for names that must not enter the table (the benchmark name).
+std::string sanitisedIdentifier(std::string_view name);
+
+// The one name table of the output: every input name gets one output
+// identifier, the same each time it is met, and every sort is spelled as a
+// single identifier (its constructor's name, indices and argument sorts
+// joined by '_').
+class NameMangler {
+public:
+  // The output identifier of an input name. Two different names never get
+  // the same identifier.
+  const std::string &mangle(const std::string &name);
+  // mangle(name), then "_" and each index.
+  void writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id);
+  void writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // What writeSort writes.
+  const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
+
+private:
+  std::map<std::string, std::string> mapping; // input name -> identifier
+  std::set<std::string> used;                 // every identifier handed out
+  // Sort identifiers computed so far, by sort object; the key keeps the sort
+  // alive so that its address is not reused by another sort.
+  std::unordered_map<const SMTLibAbsyn::Sort *, std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
+      sortNames;
+};
+
+} // namespace SMTBackend

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "absyn/Sort.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace SMTBackend {
+
+// Two different things of the input would be declared under one output
+// identifier.
+class NameClashException : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a declared output identifier stands for. Two meanings are the same
+// when they name the same kind of thing over structurally equal sorts and,
+// for declared functions, the same function object.
+struct OutputMeaning {
+  std::string what;                       // "sort", "function", "operation in", ...
+  CountingPtr<SMTLibAbsyn::Sort> sort;    // the sort it belongs to, if any
+  const void *symbol = nullptr;           // a declared function, by identity
+  std::string name;                       // the input name, for messages
+
+  bool sameAs(const OutputMeaning &other) const;
+  std::string describe() const;
+
+  static OutputMeaning ofSort(const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  static OutputMeaning ofOperation(std::string operation, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  static OutputMeaning ofFunction(const void *function, std::string name);
+};
+
+// Every identifier the output declares, with its meaning. Sorts and
+// functions are separate name spaces in the output language.
+class OutputIdentifiers {
+public:
+  enum class Space { Sorts, Functions };
+
+  // Records identifier for meaning; throws NameClashException when the
+  // identifier already stands for something else.
+  void declare(Space space, const std::string &identifier, OutputMeaning meaning);
+
+private:
+  std::map<std::pair<Space, std::string>, OutputMeaning> declared;
+};
+
+} // namespace SMTBackend

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "absyn/Expression.h"
+#include "resolver/Benchmark.h"
+
+#include <map>
+
+namespace Theories {
+class Empty;
+}
+
+namespace SMTBackend {
+
+// Keeps formulas and terms apart, as the output language requires: Bool
+// used as data becomes the uninterpreted sort ReflectedBool with exactly
+// the two values reflectedTrue and reflectedFalse; a formula in a term
+// position becomes (ite F reflectedTrue reflectedFalse) and a ReflectedBool
+// term in a formula position (= t reflectedTrue). Functions whose
+// signatures change are re-declared or re-instantiated.
+class Reflection {
+public:
+  explicit Reflection(const CountingPtr<Resolver::Benchmark> &benchmark);
+
+  // Rewrites the benchmark's declarations, adds the sort, the constants and
+  // their two axioms, and rewrites every assumption and the formula.
+  void run();
+
+  // Bool becomes ReflectedBool at the top only when topLevel, and always
+  // inside a composite sort.
+  CountingPtr<SMTLibAbsyn::Sort> reflectSort(const CountingPtr<SMTLibAbsyn::Sort> &sort,
+                                             bool topLevel);
+  CountingPtr<SMTLibAbsyn::Expression> toTerm(const CountingPtr<SMTLibAbsyn::Expression> &formula);
+  CountingPtr<SMTLibAbsyn::Expression> toFormula(const CountingPtr<SMTLibAbsyn::Expression> &term);
+  // The application of the old application's function, re-declared or
+  // re-instantiated for the sorts of the new arguments where needed.
+  CountingPtr<SMTLibAbsyn::Expression>
+  rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
+                     const SMTLibAbsyn::Expression::Children &newArgs);
+
+  bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
+
+  CountingPtr<SMTLibAbsyn::SortCtor> reflectedBoolCtor;
+  std::map<CountingPtr<SMTLibAbsyn::MonoFunction>, CountingPtr<SMTLibAbsyn::MonoFunction>>
+      redeclared;
+  CountingPtr<SMTLibAbsyn::Sort> reflectedBool;
+  CountingPtr<Resolver::Benchmark> benchmark;
+  CountingPtr<SMTLibAbsyn::MonoFunction> trueConstant;
+  CountingPtr<SMTLibAbsyn::MonoFunction> falseConstant;
+  Theories::Empty *core;
+
+private:
+  void reflectDeclarations();
+  void addReflectionAxioms();
+  CountingPtr<SMTLibAbsyn::Sort> reflectUncached(const CountingPtr<SMTLibAbsyn::Sort> &sort,
+                                                 bool topLevel);
+
+  // reflectSort results by sort object (the key keeps the sort alive), so
+  // that a large sort met at every node is rebuilt only once.
+  struct CachedSort {
+    CountingPtr<SMTLibAbsyn::Sort> sort;
+    CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
+  };
+  std::map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
+};
+
+} // namespace SMTBackend
