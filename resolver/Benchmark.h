@@ -1,0 +1,39 @@
+#pragma once
+
+#include "absyn/Expression.h"
+#include "driver/CountingPtr.h"
+
+#include <string>
+#include <vector>
+
+namespace Theories {
+class TheoryHelpers;
+}
+
+namespace Resolver {
+
+// The translated benchmark, handed from the resolver to the back end. The
+// back end's rewriting adds to and replaces entries of extraSorts,
+// extraFunctions and assumptions.
+class Benchmark : public RefCounted {
+public:
+  Benchmark();
+  ~Benchmark() override;
+
+  std::string name;
+  // The value of :logic as written.
+  std::string logic;
+  // Selected by :logic; null until then. Not owned: theories live until
+  // the program ends.
+  Theories::TheoryHelpers *theory = nullptr;
+  // Sort constructors of :extrasorts in declaration order (no synonyms).
+  std::vector<CountingPtr<SMTLibAbsyn::SortCtor>> extraSorts;
+  // Functions, constants and macros of :extrafuns in declaration order.
+  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> extraFunctions;
+  // :assumption formulas and macro axioms, in the order of their attributes.
+  std::vector<CountingPtr<SMTLibAbsyn::Expression>> assumptions;
+  // Null until :formula.
+  CountingPtr<SMTLibAbsyn::Expression> formula;
+};
+
+} // namespace Resolver

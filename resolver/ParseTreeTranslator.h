@@ -1,0 +1,144 @@
+#pragma once
+
+#include "absyn/Expression.h"
+#include "absyn/IndexedIdentifier.h"
+#include "driver/CountingPtr.h"
+#include "parser/ParseTree.h"
+#include "resolver/FunctionFamily.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Resolver {
+
+class Benchmark;
+
+// The kinds of special constants, numbered as the literal table keys them.
+using LiteralKind = std::int32_t;
+inline constexpr LiteralKind numeralLiteral = 0;
+inline constexpr LiteralKind decimalLiteral = 1;
+inline constexpr LiteralKind hexadecimalLiteral = 2;
+inline constexpr LiteralKind binaryLiteral = 3;
+inline constexpr LiteralKind stringLiteral = 4;
+
+// Turns the parse tree of one benchmark into typed expressions. Theories
+// and the benchmark's own declarations fill the symbol tables; terms are
+// resolved against them by the sorts of their arguments. One translator
+// serves one benchmark.
+class ParseTreeTranslator {
+public:
+  using Sorts = std::vector<CountingPtr<SMTLibAbsyn::Sort>>;
+  using Expressions = std::vector<CountingPtr<SMTLibAbsyn::Expression>>;
+
+  ParseTreeTranslator();
+  ParseTreeTranslator(const ParseTreeTranslator &) = delete;
+  ParseTreeTranslator &operator=(const ParseTreeTranslator &) = delete;
+  ~ParseTreeTranslator();
+
+  // --- Declarations. Theories declare with redeclaration allowed, the
+  // benchmark's own declarations without.
+
+  // Throws when name is already a sort or a sort synonym.
+  void checkSortNameFree(const std::string &name) const;
+  void declareSortFamily(const std::string &name, const CountingPtr<SortCtorFamily> &family,
+                         bool allowRedeclaration);
+  void declareFunctionFamily(const std::string &name, const CountingPtr<FunctionFamily> &family,
+                             bool allowRedeclaration);
+  void declareSortSynonym(const std::string &name, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // A kind that already has a sort keeps it.
+  void declareLiteralKind(LiteralKind kind, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+
+  // --- Scope of bound variables.
+
+  void pushBinding(const std::string &name, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  void popBinding();
+  // The innermost binding of name as a de Bruijn variable (0 for the last
+  // one pushed); null when name is not bound.
+  CountingPtr<SMTLibAbsyn::Variable> lookupVariable(const std::string &name) const;
+
+  // --- Lookups; each throws NoSuchSymbolException or AmbiguityException
+  // with the message shown to the user.
+
+  CountingPtr<SMTLibAbsyn::SortCtor> lookupSortCtor(const SMTLibAbsyn::IndexedIdentifier &id) const;
+  CountingPtr<SMTLibAbsyn::Sort> lookupSortSynonym(const SMTLibAbsyn::IndexedIdentifier &id) const;
+  CountingPtr<SMTLibAbsyn::Sort> lookupLiteralSort(LiteralKind kind) const;
+  // A Variable or a MonoFunction (possibly an ExpandableMonoFunction or a
+  // family's instance). expectedSort is null without a cast.
+  CountingPtr<RefCounted> resolveSymbol(const SMTLibAbsyn::IndexedIdentifier &id,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                        const Sorts &argSorts) const;
+
+  SMTLibAbsyn::IndexedIdentifier translateIdentifier(Identifier *identifier) const;
+  // Recurses over the depth of the sort, which the parser bounds.
+  CountingPtr<SMTLibAbsyn::Sort> translateSort(::Sort *sort) const;
+
+  // --- Terms.
+
+  // Translates term without recursing over it. An error while a subterm
+  // is built carries one context line naming that subterm.
+  CountingPtr<SMTLibAbsyn::Expression> translateTerm(Term *term);
+
+  // --- Attributes; they fill the benchmark given to processAttributes.
+
+  void processAttributes(Benchmark &benchmark, ListAttribute *attributes);
+  void processLogic(const std::string &value);
+  void processExtraSorts(ListSortDeclC *declarations);
+  void processExtraFuns(ListFunctionDeclC *declarations);
+  void processAssumption(Term *term);
+  void processFormula(Term *term);
+  static void requireLogic(bool logicSeen, const std::string &attributeName);
+
+  // "  in " and the node as the parse-tree printer renders it.
+  static std::string describeContext(Visitable *node);
+
+  // A marker on pendingTerms; never accepted or cloned.
+  class PseudoTerm : public Term {
+  public:
+    void accept(Visitor *) override {}
+    Term *clone() const override { return nullptr; }
+  };
+  // The term beneath is to be built from the results of its subterms.
+  static PseudoTerm buildMarker;
+  // The let beneath has its bound values on results; bind its variables.
+  static PseudoTerm bindMarker;
+
+  // --- Symbol tables. Keys are plain names; indices go to the families.
+  // Entries with equal keys keep their insertion order.
+
+  std::multimap<std::string, CountingPtr<SortCtorFamily>> sortFamilies;
+  std::multimap<std::string, CountingPtr<FunctionFamily>> functionFamilies;
+  std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>> sortSynonyms;
+  // Variables in scope, outermost first.
+  std::vector<std::string> boundNames;
+  Sorts boundSorts;
+  std::map<LiteralKind, CountingPtr<SMTLibAbsyn::Sort>> literalSorts;
+
+  // --- Work stacks of translateTerm; empty between calls that succeed.
+
+  // Terms still to be expanded, and markers. Not owned.
+  std::vector<Term *> pendingTerms;
+  // Translated subterms waiting for their parent.
+  Expressions results;
+
+private:
+  void stepTerm();
+  void expandTerm(Term *term);
+  CountingPtr<SMTLibAbsyn::Expression> buildTerm(Term *term);
+  CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
+
+  void declareExtraSort(SortDeclC *declaration);
+  void declareExtraFunction(FunctionDeclC *declaration);
+  void declareMacro(MacroDecl *macro);
+
+  // Positions in boundNames of each bound name, innermost last, so that a
+  // variable is found without scanning the whole scope.
+  std::unordered_map<std::string, std::vector<std::size_t>> bindingPositions;
+  // The benchmark being filled by processAttributes.
+  Benchmark *benchmark = nullptr;
+};
+
+} // namespace Resolver
