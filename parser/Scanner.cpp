@@ -279,7 +279,9 @@ void Scanner::next(Token &token) {
     unsigned char c = at(0);
     unsigned char cls = classes.of[c];
     if (cls & Space) {
-      pos = tokenStart + skipRun(1, Space);
+      // skipRun may refill and so move tokenStart: read it only afterwards.
+      std::size_t length = skipRun(1, Space);
+      pos = tokenStart + length;
       continue;
     }
     if (cls & SymbolStart) {
