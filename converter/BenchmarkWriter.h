@@ -1,0 +1,39 @@
+#pragma once
+
+#include "converter/ExpressionWriter.h"
+#include "converter/SExprTree.h"
+
+#include <string>
+#include <string_view>
+
+namespace Converter {
+
+// Turns the benchmark list (benchmark NAME :attribute value ...) into a 2.6 script:
+// version, logic and status first, as 2.6 wants the logic before any declaration, then
+// declarations and assertions in input order, then (check-sat) and (exit).
+class BenchmarkWriter {
+public:
+  explicit BenchmarkWriter(const SExprTree &tree) : tree_(tree), expressions_(tree, body_) {}
+
+  // Appends the whole script to out, or raises SyntaxError and appends nothing.
+  void write(NodeId benchmark, std::string &out);
+
+private:
+  // Returns the index of the last child the attribute used.
+  std::uint32_t writeAttribute(NodeId benchmark, std::uint32_t at);
+  void readLogic(NodeId attribute, NodeId value);
+  void readStatus(NodeId attribute, NodeId value);
+  void declareSorts(NodeId list);
+  void declareFunctions(NodeId list, bool predicates);
+  void checkDeclarable(NodeId name, bool sort) const;
+  void writeAssertion(NodeId formula);
+
+  const SExprTree &tree_;
+  std::string body_;
+  ExpressionWriter expressions_;
+  std::string_view status_;
+  bool sawLogic_ = false;
+  bool sawFormula_ = false;
+};
+
+} // namespace Converter

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace Converter {
+
+// The result of converting one SMT-LIB 1.2 benchmark to an SMT-LIB 2.6 script.
+struct Conversion {
+  bool ok = false;
+  std::string script; // the whole script when ok, else empty
+  std::string error;  // when not ok: "line N: what is wrong", without a line end
+};
+
+// Converts a benchmark held in memory. Never throws for bad input.
+Conversion convert(std::string_view smt1);
+
+// Reads the stream to its end, then converts. A read error is reported as "cannot read
+// the input".
+Conversion convertStream(std::FILE *stream);
+
+} // namespace Converter

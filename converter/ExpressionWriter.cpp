@@ -1,0 +1,271 @@
+#include "converter/ExpressionWriter.h"
+
+#include "converter/Annotations.h"
+#include "converter/Operators.h"
+#include "converter/Quote.h"
+#include "converter/Smt2Names.h"
+#include "converter/SyntaxError.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Converter {
+
+namespace {
+
+std::string plural(std::uint32_t n) {
+  return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
+std::string arityMessage(const Operator &op, std::uint32_t found) {
+  std::string expected =
+      op.minArgs == op.maxArgs ? plural(op.minArgs) : "at least " + plural(op.minArgs);
+  return "'" + std::string(op.smt1) + "' takes " + expected + ", found " + std::to_string(found);
+}
+
+bool isName(TokenKind kind) {
+  return kind == TokenKind::Identifier || kind == TokenKind::ArithSymbol;
+}
+
+} // namespace
+
+void ExpressionWriter::writeExpression(NodeId id) {
+  pushNode(id);
+  while (!tasks_.empty()) {
+    Task task = tasks_.back();
+    tasks_.pop_back();
+    if (task.node == textTask)
+      out_ += task.text;
+    else
+      writeNode(task.node);
+  }
+}
+
+void ExpressionWriter::writeSort(NodeId id) {
+  if (tree_.kind(id) != TokenKind::Identifier || isSmt1Word(tree_.text(id)))
+    throw SyntaxError(tree_.line(id), "expected a sort, found " +
+                                          (tree_.isList(id) ? "'('" : quoteText(tree_.text(id))));
+  std::string_view name = tree_.text(id);
+  if (name == "Array")
+    out_ += "(Array Int Int)";
+  else
+    appendIdentifier(out_, name);
+}
+
+void ExpressionWriter::pushArguments(NodeId list, std::uint32_t from, std::uint32_t to,
+                                     std::string_view close) {
+  pushText(close);
+  for (std::uint32_t i = to; i > from; --i) {
+    pushNode(tree_.child(list, i - 1));
+    pushText(" ");
+  }
+}
+
+void ExpressionWriter::writeNode(NodeId id) {
+  if (tree_.isList(id))
+    writeList(id);
+  else
+    writeAtom(id);
+}
+
+void ExpressionWriter::writeAtom(NodeId id) {
+  std::string_view text = tree_.text(id);
+  switch (tree_.kind(id)) {
+  case TokenKind::Identifier:
+  case TokenKind::ArithSymbol:
+    if (const Operator *op = findOperator(text)) {
+      if (op->minArgs > 0)
+        throw SyntaxError(tree_.line(id), arityMessage(*op, 0));
+      out_ += op->smt2;
+      return;
+    }
+    writeName(id);
+    return;
+  case TokenKind::TermVariable:
+  case TokenKind::FormulaVariable:
+    appendVariable(out_, text);
+    return;
+  case TokenKind::Numeral:
+    appendNumeral(out_, text);
+    return;
+  case TokenKind::Attribute:
+  case TokenKind::UserValue:
+  case TokenKind::String:
+  case TokenKind::LeftParen:
+  case TokenKind::RightParen:
+  case TokenKind::End:
+    break;
+  }
+  throw SyntaxError(tree_.line(id), "expected a term or formula, found " + quoteText(text));
+}
+
+void ExpressionWriter::writeName(NodeId id) {
+  if (tree_.kind(id) == TokenKind::Identifier)
+    appendIdentifier(out_, tree_.text(id));
+  else
+    appendArithSymbol(out_, tree_.text(id));
+}
+
+void ExpressionWriter::writeList(NodeId id) {
+  std::uint32_t count = countBeforeAnnotations(tree_, id);
+  if (count == 0) {
+    if (tree_.childCount(id) == 0)
+      throw SyntaxError(tree_.line(id), "unexpected '()'");
+    throw SyntaxError(tree_.line(id), "expected a term or formula before the annotation " +
+                                          quoteText(tree_.text(tree_.child(id, 0))));
+  }
+  NodeId head = tree_.child(id, 0);
+  if (count == 1) {
+    // (t :a {v}), and (p) for a constant: the annotations go, the term stays.
+    pushNode(head);
+    return;
+  }
+  if (!isName(tree_.kind(head)))
+    throw SyntaxError(tree_.line(head),
+                      "expected an operator or function name, found " +
+                          (tree_.isList(head) ? std::string("'('") : quoteText(tree_.text(head))));
+  if (const Operator *op = findOperator(tree_.text(head)))
+    writeOperator(*op, id, count);
+  else
+    writeApplication(id, count);
+}
+
+void ExpressionWriter::writeApplication(NodeId list, std::uint32_t count) {
+  out_ += '(';
+  writeName(tree_.child(list, 0));
+  pushArguments(list, 1, count, ")");
+}
+
+void ExpressionWriter::writeOperator(const Operator &op, NodeId list, std::uint32_t count) {
+  std::uint32_t args = count - 1;
+  if (op.kind == OperatorKind::Quantifier)
+    return writeQuantifier(op, list, count);
+  if (op.kind == OperatorKind::TermLet || op.kind == OperatorKind::FormulaLet)
+    return writeLet(op, list, count);
+  if (args < op.minArgs || args > op.maxArgs)
+    throw SyntaxError(tree_.line(list), arityMessage(op, args));
+  if (args == 1 && (op.kind == OperatorKind::Collapsing || op.kind == OperatorKind::IffFold ||
+                    op.kind == OperatorKind::Product)) {
+    pushNode(tree_.child(list, 1));
+    return;
+  }
+  if (args == 1 && op.kind == OperatorKind::TrueIfOne) {
+    out_ += "true";
+    return;
+  }
+  if (op.kind == OperatorKind::IffFold) {
+    for (std::uint32_t i = 1; i < args; ++i)
+      out_ += "(= ";
+    for (std::uint32_t i = count; i > 2; --i) {
+      pushText(")");
+      pushNode(tree_.child(list, i - 1));
+      pushText(" ");
+    }
+    pushNode(tree_.child(list, 1));
+    return;
+  }
+  if (op.kind == OperatorKind::Product && !nonlinear_) {
+    std::uint32_t variableFactors = 0;
+    for (std::uint32_t i = 1; i < count; ++i)
+      variableFactors += isConstant(tree_.child(list, i)) ? 0 : 1;
+    nonlinear_ = variableFactors >= 2;
+  }
+  out_ += '(';
+  out_ += op.smt2;
+  pushArguments(list, 1, count, ")");
+}
+
+// A numeral, possibly negated with ~ or unary -, in parentheses or annotated: what the
+// solvers' linear logics accept as a factor.
+bool ExpressionWriter::isConstant(NodeId id) const {
+  while (tree_.isList(id)) {
+    std::uint32_t count = tree_.childCount(id);
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (tree_.kind(tree_.child(id, i)) == TokenKind::Attribute)
+        count = i;
+    if (count == 1) {
+      id = tree_.child(id, 0);
+      continue;
+    }
+    if (count != 2)
+      return false;
+    std::string_view head = tree_.text(tree_.child(id, 0));
+    if (tree_.kind(tree_.child(id, 0)) != TokenKind::ArithSymbol || (head != "~" && head != "-"))
+      return false;
+    id = tree_.child(id, 1);
+  }
+  return tree_.kind(id) == TokenKind::Numeral;
+}
+
+// (forall (?x S) ... F): every variable in its own parentheses, at least one.
+void ExpressionWriter::writeQuantifier(const Operator &op, NodeId list, std::uint32_t count) {
+  if (count < 3)
+    throw SyntaxError(tree_.line(list), "'" + std::string(op.smt1) +
+                                            "' needs at least one sorted variable and a body");
+  std::uint32_t variables = count - 2;
+  for (std::uint32_t i = 1; i <= variables; ++i) {
+    NodeId binding = tree_.child(list, i);
+    if (!tree_.isList(binding) || tree_.childCount(binding) != 2 ||
+        tree_.kind(tree_.child(binding, 0)) != TokenKind::TermVariable)
+      throw SyntaxError(
+          tree_.line(binding),
+          "expected a sorted variable such as (?x Int), found " +
+              (tree_.isList(binding) ? std::string("'('") : quoteText(tree_.text(binding))));
+  }
+  // Of a name bound twice in one quantifier only the last counts: 2.6 wants each once.
+  keptVariables_.assign(variables, true);
+  auto nameOf = [&](std::uint32_t i) {
+    return tree_.text(tree_.child(tree_.child(list, i + 1), 0));
+  };
+  constexpr std::uint32_t fewVariables = 16;
+  if (variables <= fewVariables) {
+    for (std::uint32_t i = 0; i < variables; ++i)
+      for (std::uint32_t j = i + 1; j < variables && keptVariables_[i]; ++j)
+        keptVariables_[i] = nameOf(i) != nameOf(j);
+  } else {
+    std::unordered_map<std::string_view, std::uint32_t> last;
+    last.reserve(variables);
+    for (std::uint32_t i = 0; i < variables; ++i)
+      last[nameOf(i)] = i;
+    for (std::uint32_t i = 0; i < variables; ++i)
+      keptVariables_[i] = last[nameOf(i)] == i;
+  }
+  out_ += '(';
+  out_ += op.smt2;
+  out_ += " (";
+  bool first = true;
+  for (std::uint32_t i = 0; i < variables; ++i) {
+    if (!keptVariables_[i])
+      continue;
+    NodeId binding = tree_.child(list, i + 1);
+    out_ += first ? "(" : " (";
+    first = false;
+    appendVariable(out_, tree_.text(tree_.child(binding, 0)));
+    out_ += ' ';
+    writeSort(tree_.child(binding, 1));
+    out_ += ')';
+  }
+  out_ += ") ";
+  pushText(")");
+  pushNode(tree_.child(list, count - 1));
+}
+
+// (let (?v t) F) and (flet ($f G) F): one binding each, which 2.6 writes (let ((v t)) F).
+void ExpressionWriter::writeLet(const Operator &op, NodeId list, std::uint32_t count) {
+  bool termLet = op.kind == OperatorKind::TermLet;
+  TokenKind variableKind = termLet ? TokenKind::TermVariable : TokenKind::FormulaVariable;
+  NodeId binding = count == 3 ? tree_.child(list, 1) : list;
+  if (count != 3 || !tree_.isList(binding) || tree_.childCount(binding) != 2 ||
+      tree_.kind(tree_.child(binding, 0)) != variableKind)
+    throw SyntaxError(tree_.line(binding), termLet ? "expected (let (?v term) formula)"
+                                                   : "expected (flet ($f formula) formula)");
+  out_ += "(let ((";
+  appendVariable(out_, tree_.text(tree_.child(binding, 0)));
+  out_ += ' ';
+  pushText(")");
+  pushNode(tree_.child(list, 2));
+  pushText(")) ");
+  pushNode(tree_.child(binding, 1));
+}
+
+} // namespace Converter
