@@ -1,0 +1,30 @@
+#pragma once
+
+#include "driver/CountingPtr.h"
+#include "resolver/FunctionFamily.h"
+
+#include <vector>
+
+namespace Theories {
+
+// "distinct" over any number of arguments of one sort, result Bool. Each
+// list of argument sorts gets one instance, a ParentMonoFunction whose
+// parent is this family.
+class DistinctFunction : public Resolver::FunctionFamily {
+public:
+  DistinctFunction();
+  ~DistinctFunction() override;
+
+  using FunctionFamily::resolve;
+  // Only a cast to Bool fits.
+  CountingPtr<SMTLibAbsyn::MonoFunction> resolve(const Indices &indices,
+                                                 const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                                 const Sorts &argSorts) override;
+  CountingPtr<SMTLibAbsyn::MonoFunction> resolve(const Indices &indices,
+                                                 const Sorts &argSorts) override;
+
+  // In order of creation.
+  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> instances;
+};
+
+} // namespace Theories

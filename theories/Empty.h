@@ -1,0 +1,51 @@
+#pragma once
+
+#include "absyn/MonoFunction.h"
+#include "absyn/SortCtor.h"
+#include "driver/CountingPtr.h"
+#include "resolver/FunctionFamily.h"
+#include "theories/DistinctFunction.h"
+#include "theories/PolyFunctionFamily.h"
+#include "theories/Theory.h"
+
+namespace Theories {
+
+// The Boolean core that every logic includes: Bool, the connectives,
+// equality, if-then-else and distinct. All theories of one logic share
+// one core object.
+class Empty : public TheoryHelpers {
+public:
+  Empty();
+  // The translator keeps a copy to reach eqFamily for macro axioms.
+  Empty(const Empty &other);
+  Empty &operator=(const Empty &) = delete;
+  ~Empty();
+
+  void declareAll(Resolver::ParseTreeTranslator &translator) override;
+  void declareOwn(Resolver::ParseTreeTranslator &translator) override;
+  void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
+                      FunctionVisitor &visitor) override;
+  Empty *coreTheory() override { return this; }
+
+  // Calls the visitor when app applies one of the core's own operations.
+  bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;
+
+  const CountingPtr<SMTLibAbsyn::SortCtor> boolCtor;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> trueFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> falseFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> notFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> impliesFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> andFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> orFunction;
+  const CountingPtr<SMTLibAbsyn::MonoFunction> xorFunction;
+  const CountingPtr<PolyFunctionFamily> eqFamily;
+  const CountingPtr<PolyFunctionFamily> iteFamily;
+  const CountingPtr<DistinctFunction> distinctFamily;
+  const CountingPtr<Resolver::RightAssocFunctionFamily> impliesFamily;
+  const CountingPtr<Resolver::LeftAssocFunctionFamily> andFamily;
+  const CountingPtr<Resolver::LeftAssocFunctionFamily> orFamily;
+  const CountingPtr<Resolver::LeftAssocFunctionFamily> xorFamily;
+  const CountingPtr<Resolver::ChainableFunctionFamily> eqChainFamily;
+};
+
+} // namespace Theories

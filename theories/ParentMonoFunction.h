@@ -1,0 +1,24 @@
+#pragma once
+
+#include "absyn/MonoFunction.h"
+#include "driver/CountingPtr.h"
+
+namespace Resolver {
+class FunctionFamily;
+}
+
+namespace Theories {
+
+// An instance made by a function family. The back end recognises the
+// operation of an instance by the identity of parent, never by its name.
+class ParentMonoFunction : public SMTLibAbsyn::MonoFunction {
+public:
+  ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier name, Sorts argSorts,
+                     CountingPtr<SMTLibAbsyn::Sort> resultSort,
+                     CountingPtr<Resolver::FunctionFamily> parent);
+  ~ParentMonoFunction() override;
+
+  const CountingPtr<Resolver::FunctionFamily> parent;
+};
+
+} // namespace Theories
