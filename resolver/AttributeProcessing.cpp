@@ -1,0 +1,105 @@
+#include "resolver/ParseTreeTranslator.h"
+
+#include "parser/PrintAbsyn.h"
+#include "resolver/Benchmark.h"
+#include "resolver/TranslationException.h"
+#include "theories/LogicFactories.h"
+
+#include <cstdio>
+
+namespace Resolver {
+
+using SMTLibAbsyn::boolSort;
+
+namespace {
+
+struct LogicFactory {
+  const char *logic;
+  Theories::TheoryHelpers *(*make)();
+};
+
+constexpr LogicFactory logicFactories[] = {
+    {"FiniteSetWithCard", Theories::makeSetsTheory},
+    {"ListWithLength", Theories::makeListsTheory},
+    {"FiniteMap", Theories::makeMapsTheory},
+    {"FiniteRelationWithCard", Theories::makeRelationsTheory},
+    {"LRM", Theories::makeLrmTheory},
+};
+
+void warnIgnored(Attribute *attribute) {
+  std::string line = "Ignoring " + printNode(attribute) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+} // namespace
+
+void ParseTreeTranslator::processAttributes(Benchmark &target, ListAttribute *attributes) {
+  benchmark = &target;
+  bool logicSeen = false;
+  for (ListAttribute *list = attributes; list; list = list->listAttribute) {
+    Attribute *attribute = list->attribute;
+    try {
+      if (auto *logic = dynamic_cast<LogicAttribute *>(attribute)) {
+        if (logicSeen)
+          throw TranslationException("Attribute :logic may only be given once");
+        processLogic(logic->symbol);
+        logicSeen = true;
+      } else if (auto *sorts = dynamic_cast<ExtraSortsAttribute *>(attribute)) {
+        requireLogic(logicSeen, ":extrasorts");
+        processExtraSorts(sorts->listSortDeclC);
+      } else if (auto *funs = dynamic_cast<ExtraFunsAttribute *>(attribute)) {
+        requireLogic(logicSeen, ":extrafuns");
+        processExtraFuns(funs->listFunctionDeclC);
+      } else if (auto *assumption = dynamic_cast<AssumptionAttribute *>(attribute)) {
+        requireLogic(logicSeen, ":assumption");
+        processAssumption(assumption->term);
+      } else if (auto *formula = dynamic_cast<FormulaAttribute *>(attribute)) {
+        requireLogic(logicSeen, ":formula");
+        processFormula(formula->term);
+      } else {
+        warnIgnored(attribute);
+      }
+    } catch (TranslationException &error) {
+      error.appendContext(describeContext(attribute));
+      throw TranslationException(error);
+    }
+    // Nothing refers to a translated attribute's parse tree any more.
+    discardSubtree(list->attribute);
+  }
+  if (!benchmark->formula)
+    throw TranslationException("Benchmark must contain a :formula");
+}
+
+void ParseTreeTranslator::requireLogic(bool logicSeen, const std::string &attributeName) {
+  if (!logicSeen)
+    throw TranslationException("Attribute " + attributeName + " must not be used before :logic");
+}
+
+void ParseTreeTranslator::processLogic(const std::string &value) {
+  benchmark->logic = value;
+  for (const LogicFactory &factory : logicFactories) {
+    if (value == factory.logic) {
+      benchmark->theory = factory.make();
+      benchmark->theory->declareAll(*this);
+      return;
+    }
+  }
+  throw TranslationException("Unsupported :logic");
+}
+
+void ParseTreeTranslator::processAssumption(Term *term) {
+  CountingPtr<SMTLibAbsyn::Expression> assumption = translateTerm(term);
+  if (!assumption->getSort()->equals(boolSort))
+    throw TranslationException(":assumption has to be a boolean expression");
+  benchmark->assumptions.push_back(std::move(assumption));
+}
+
+void ParseTreeTranslator::processFormula(Term *term) {
+  if (benchmark->formula)
+    throw TranslationException("Benchmark must not contain more than one :formula");
+  benchmark->formula = translateTerm(term);
+  if (!benchmark->formula->getSort()->equals(boolSort))
+    throw TranslationException(":formula has to be a boolean expression");
+}
+
+} // namespace Resolver

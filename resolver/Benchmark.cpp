@@ -1,0 +1,8 @@
+#include "resolver/Benchmark.h"
+
+namespace Resolver {
+
+Benchmark::Benchmark() = default;
+Benchmark::~Benchmark() = default;
+
+} // namespace Resolver

@@ -1,0 +1,79 @@
+#include "resolver/ParseTreeTranslator.h"
+
+#include "parser/PrintAbsyn.h"
+#include "resolver/TranslationException.h"
+
+namespace Resolver {
+
+using SMTLibAbsyn::Sort;
+using SMTLibAbsyn::Variable;
+
+ParseTreeTranslator::PseudoTerm ParseTreeTranslator::buildMarker;
+ParseTreeTranslator::PseudoTerm ParseTreeTranslator::bindMarker;
+
+ParseTreeTranslator::ParseTreeTranslator() = default;
+ParseTreeTranslator::~ParseTreeTranslator() = default;
+
+void ParseTreeTranslator::checkSortNameFree(const std::string &name) const {
+  if (sortFamilies.count(name))
+    throw TranslationException("The sort " + name + " has already been declared");
+  if (sortSynonyms.count(name))
+    throw TranslationException("The identifier " + name +
+                               " has already been declared as sort synonym");
+}
+
+void ParseTreeTranslator::declareSortFamily(const std::string &name,
+                                            const CountingPtr<SortCtorFamily> &family,
+                                            bool allowRedeclaration) {
+  if (!allowRedeclaration)
+    checkSortNameFree(name);
+  sortFamilies.emplace(name, family);
+}
+
+void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
+                                                const CountingPtr<FunctionFamily> &family,
+                                                bool allowRedeclaration) {
+  if (!allowRedeclaration && functionFamilies.count(name))
+    throw TranslationException("The function " + name + " has already been declared");
+  functionFamilies.emplace(name, family);
+}
+
+void ParseTreeTranslator::declareSortSynonym(const std::string &name,
+                                             const CountingPtr<Sort> &sort) {
+  checkSortNameFree(name);
+  sortSynonyms[name] = sort;
+}
+
+void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr<Sort> &sort) {
+  literalSorts.emplace(kind, sort);
+}
+
+void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
+  bindingPositions[name].push_back(boundNames.size());
+  boundNames.push_back(name);
+  boundSorts.push_back(sort);
+}
+
+void ParseTreeTranslator::popBinding() {
+  auto positions = bindingPositions.find(boundNames.back());
+  positions->second.pop_back();
+  if (positions->second.empty())
+    bindingPositions.erase(positions);
+  boundNames.pop_back();
+  boundSorts.pop_back();
+}
+
+CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name) const {
+  auto positions = bindingPositions.find(name);
+  if (positions == bindingPositions.end())
+    return nullptr;
+  std::size_t position = positions->second.back();
+  auto index = static_cast<std::int32_t>(boundNames.size() - 1 - position);
+  return new Variable(boundSorts[position], index);
+}
+
+std::string ParseTreeTranslator::describeContext(Visitable *node) {
+  return "  in " + printNode(node);
+}
+
+} // namespace Resolver

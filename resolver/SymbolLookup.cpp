@@ -1,0 +1,139 @@
+#include "resolver/ParseTreeTranslator.h"
+
+#include "resolver/TranslationException.h"
+
+namespace Resolver {
+
+using SMTLibAbsyn::IndexedIdentifier;
+using SMTLibAbsyn::MonoFunction;
+using SMTLibAbsyn::Sort;
+using SMTLibAbsyn::SortCtor;
+
+namespace {
+
+// "The symbol f with argument sorts (Int Bool) and result sort Bool is not
+// declared", each part present only where it applies.
+std::string undeclaredSymbolMessage(const IndexedIdentifier &id,
+                                    const CountingPtr<Sort> &expectedSort,
+                                    const ParseTreeTranslator::Sorts &argSorts) {
+  std::string message = "The symbol " + id.toString();
+  if (!argSorts.empty()) {
+    message += " with argument sorts (";
+    for (std::size_t i = 0; i < argSorts.size(); ++i) {
+      if (i > 0)
+        message += ' ';
+      message += argSorts[i]->toString();
+    }
+    message += ')';
+  }
+  if (expectedSort) {
+    message += argSorts.empty() ? " of " : " and result ";
+    message += "sort " + expectedSort->toString();
+  }
+  return message + " is not declared";
+}
+
+std::string arityMessage(const SortCtor &ctor) {
+  return "The sort constructor " + ctor.name.toString() + " needs to receive " +
+         std::to_string(ctor.arity) + " arguments";
+}
+
+} // namespace
+
+CountingPtr<SortCtor> ParseTreeTranslator::lookupSortCtor(const IndexedIdentifier &id) const {
+  CountingPtr<SortCtor> found;
+  auto [first, last] = sortFamilies.equal_range(id.name);
+  for (auto entry = first; entry != last; ++entry) {
+    CountingPtr<SortCtor> ctor;
+    try {
+      ctor = entry->second->resolve(id.indices);
+    } catch (const NoSuchSymbolException &) {
+      continue;
+    }
+    if (found)
+      throw AmbiguityException("More than one declaration exists for the sort " + id.toString());
+    found = ctor;
+  }
+  if (!found)
+    throw NoSuchSymbolException("The sort " + id.toString() + " is not declared");
+  return found;
+}
+
+CountingPtr<Sort> ParseTreeTranslator::lookupSortSynonym(const IndexedIdentifier &id) const {
+  auto synonym = id.indices.empty() ? sortSynonyms.find(id.name) : sortSynonyms.end();
+  if (synonym == sortSynonyms.end())
+    throw NoSuchSymbolException("The sort synonym " + id.toString() + " is not declared");
+  return synonym->second;
+}
+
+CountingPtr<Sort> ParseTreeTranslator::lookupLiteralSort(LiteralKind kind) const {
+  auto entry = literalSorts.find(kind);
+  if (entry == literalSorts.end())
+    throw NoSuchSymbolException("Literals of the kind " + std::to_string(kind) +
+                                " are not declared");
+  return entry->second;
+}
+
+CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifier &id,
+                                                           const CountingPtr<Sort> &expectedSort,
+                                                           const Sorts &argSorts) const {
+  if (id.indices.empty()) {
+    if (CountingPtr<SMTLibAbsyn::Variable> variable = lookupVariable(id.name)) {
+      if (!argSorts.empty())
+        throw TranslationException("Variable " + id.name + " cannot receive arguments");
+      return variable;
+    }
+  }
+  CountingPtr<MonoFunction> found;
+  auto [first, last] = functionFamilies.equal_range(id.name);
+  for (auto entry = first; entry != last; ++entry) {
+    CountingPtr<MonoFunction> instance;
+    try {
+      instance = expectedSort ? entry->second->resolve(id.indices, expectedSort, argSorts)
+                              : entry->second->resolve(id.indices, argSorts);
+    } catch (const NoSuchSymbolException &) {
+      continue;
+    }
+    if (found)
+      throw AmbiguityException("More than one declaration exists for " + id.toString());
+    found = instance;
+  }
+  if (!found)
+    throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
+  return found;
+}
+
+IndexedIdentifier ParseTreeTranslator::translateIdentifier(Identifier *identifier) const {
+  if (auto *indexed = dynamic_cast<IndexIdent *>(identifier)) {
+    std::vector<std::string> indices;
+    for (ListIndexC *list = indexed->listIndexC; list; list = list->listIndexC)
+      indices.push_back(static_cast<Index *>(list->indexC)->numeral);
+    return IndexedIdentifier(indexed->symbol, std::move(indices));
+  }
+  return IndexedIdentifier(static_cast<SymbolIdent *>(identifier)->symbol);
+}
+
+CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
+  if (auto *composite = dynamic_cast<CompositeSort *>(sort)) {
+    CountingPtr<SortCtor> ctor = lookupSortCtor(translateIdentifier(composite->identifier));
+    Sort::Args args;
+    for (ListSort *list = composite->listSort; list; list = list->listSort)
+      args.push_back(translateSort(list->sort));
+    if (args.size() != static_cast<std::size_t>(ctor->arity))
+      throw TranslationException(arityMessage(*ctor));
+    return Sort::make(ctor, std::move(args));
+  }
+  IndexedIdentifier id = translateIdentifier(static_cast<IdentSort *>(sort)->identifier);
+  // A synonym takes precedence over a constructor of the same name.
+  if (id.indices.empty()) {
+    auto synonym = sortSynonyms.find(id.name);
+    if (synonym != sortSynonyms.end())
+      return synonym->second;
+  }
+  CountingPtr<SortCtor> ctor = lookupSortCtor(id);
+  if (ctor->arity != 0)
+    throw TranslationException(arityMessage(*ctor));
+  return Sort::make(ctor);
+}
+
+} // namespace Resolver

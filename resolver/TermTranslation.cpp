@@ -1,0 +1,204 @@
+#include "resolver/ParseTreeTranslator.h"
+
+#include "parser/PrintAbsyn.h"
+#include "resolver/TranslationException.h"
+
+// Terms are translated by a loop over two stacks instead of recursion:
+//
+//   pendingTerms  terms still to expand, each possibly covered by a marker
+//                   T, buildMarker   all subterms of T are translated and on
+//                                    results, first subterm on top: build T
+//                   L, bindMarker    the bound values of let L are on
+//                                    results: bring its variables into scope
+//   results       translated subterms waiting for their parent
+//
+// A term is built only after all of its subterms were built, so an error
+// carries the context of the one term whose construction failed.
+
+namespace Resolver {
+
+using SMTLibAbsyn::Expression;
+using SMTLibAbsyn::FunctionApp;
+using SMTLibAbsyn::LetBinder;
+using SMTLibAbsyn::MonoFunction;
+using SMTLibAbsyn::QuantifiedExpression;
+using SMTLibAbsyn::Sort;
+using SMTLibAbsyn::Variable;
+
+namespace {
+
+LiteralKind literalKindOf(SpecConstant *constant) {
+  if (dynamic_cast<NumConstant *>(constant))
+    return numeralLiteral;
+  if (dynamic_cast<RatConstant *>(constant))
+    return decimalLiteral;
+  if (dynamic_cast<HexConstant *>(constant))
+    return hexadecimalLiteral;
+  if (dynamic_cast<BinConstant *>(constant))
+    return binaryLiteral;
+  return stringLiteral;
+}
+
+const std::string &literalText(SpecConstant *constant) {
+  if (auto *numeral = dynamic_cast<NumConstant *>(constant))
+    return numeral->numeral;
+  if (auto *rational = dynamic_cast<RatConstant *>(constant))
+    return rational->rational;
+  if (auto *hexadecimal = dynamic_cast<HexConstant *>(constant))
+    return hexadecimal->hexadecimal;
+  if (auto *binary = dynamic_cast<BinConstant *>(constant))
+    return binary->binary;
+  return static_cast<StringConstant *>(constant)->string;
+}
+
+std::size_t countTerms(ListTerm *list) {
+  std::size_t count = 0;
+  for (; list; list = list->listTerm)
+    ++count;
+  return count;
+}
+
+Binding *bindingOf(ListBindingC *list) {
+  return static_cast<Binding *>(list->bindingC);
+}
+
+SortedVariable *variableOf(ListSortedVariableC *list) {
+  return static_cast<SortedVariable *>(list->sortedVariableC);
+}
+
+} // namespace
+
+CountingPtr<Expression> ParseTreeTranslator::translateTerm(Term *term) {
+  pendingTerms.push_back(term);
+  while (!pendingTerms.empty())
+    stepTerm();
+  CountingPtr<Expression> result = std::move(results.back());
+  results.pop_back();
+  return result;
+}
+
+void ParseTreeTranslator::stepTerm() {
+  Term *top = pendingTerms.back();
+  pendingTerms.pop_back();
+  if (top == &buildMarker) {
+    Term *term = pendingTerms.back();
+    pendingTerms.pop_back();
+    try {
+      results.push_back(buildTerm(term));
+    } catch (TranslationException &error) {
+      error.appendContext(describeContext(term));
+      throw TranslationException(error);
+    }
+    return;
+  }
+  if (top == &bindMarker) {
+    // The first binding's value is on top of results; leave results as
+    // they are and bring the variables into scope in binding order.
+    auto *let = static_cast<LetTerm *>(pendingTerms.back());
+    pendingTerms.pop_back();
+    std::size_t value = results.size();
+    for (ListBindingC *list = let->listBindingC; list; list = list->listBindingC)
+      pushBinding(bindingOf(list)->symbol, results[--value]->getSort());
+    return;
+  }
+  expandTerm(top);
+}
+
+void ParseTreeTranslator::expandTerm(Term *term) {
+  // An annotation has no meaning here: the annotated term stands for it.
+  if (auto *annotated = dynamic_cast<AnnotationTerm *>(term)) {
+    pendingTerms.push_back(annotated->term);
+    return;
+  }
+  pendingTerms.push_back(term);
+  pendingTerms.push_back(&buildMarker);
+  if (auto *application = dynamic_cast<FunctionTerm *>(term)) {
+    for (ListTerm *list = application->listTerm; list; list = list->listTerm)
+      pendingTerms.push_back(list->term);
+  } else if (auto *let = dynamic_cast<LetTerm *>(term)) {
+    // Bound terms first, in the scope outside the let; then the binding;
+    // then the body in the extended scope.
+    pendingTerms.push_back(let->term);
+    pendingTerms.push_back(let);
+    pendingTerms.push_back(&bindMarker);
+    for (ListBindingC *list = let->listBindingC; list; list = list->listBindingC)
+      pendingTerms.push_back(bindingOf(list)->term);
+  } else if (auto *quantifier = dynamic_cast<QuantifierTerm *>(term)) {
+    pendingTerms.push_back(quantifier->term);
+    for (ListSortedVariableC *list = quantifier->listSortedVariableC; list;
+         list = list->listSortedVariableC) {
+      SortedVariable *variable = variableOf(list);
+      pushBinding(variable->symbol, translateSort(variable->sort));
+    }
+  }
+}
+
+CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
+  if (auto *nullary = dynamic_cast<NullaryTerm *>(term))
+    return translateReference(nullary->symbolRef, {});
+  if (auto *application = dynamic_cast<FunctionTerm *>(term)) {
+    Expressions args(countTerms(application->listTerm));
+    for (auto &arg : args) {
+      arg = std::move(results.back());
+      results.pop_back();
+    }
+    return translateReference(application->symbolRef, std::move(args));
+  }
+  if (auto *constant = dynamic_cast<ConstantTerm *>(term)) {
+    SpecConstant *value = constant->specConstant;
+    return new SMTLibAbsyn::Literal(lookupLiteralSort(literalKindOf(value)), literalText(value));
+  }
+  if (auto *let = dynamic_cast<LetTerm *>(term)) {
+    CountingPtr<Expression> body = std::move(results.back());
+    results.pop_back();
+    LetBinder::Names names;
+    LetBinder::Sorts sorts;
+    Expression::Children values;
+    for (ListBindingC *list = let->listBindingC; list; list = list->listBindingC) {
+      values.push_back(std::move(results.back()));
+      results.pop_back();
+      names.push_back(bindingOf(list)->symbol);
+      sorts.push_back(values.back()->getSort());
+      popBinding();
+    }
+    return new LetBinder(std::move(names), std::move(sorts), std::move(values), std::move(body));
+  }
+  auto *quantifier = static_cast<QuantifierTerm *>(term);
+  CountingPtr<Expression> body = std::move(results.back());
+  results.pop_back();
+  if (!body->getSort()->equals(SMTLibAbsyn::boolSort))
+    throw TranslationException("The body of a quantifier has to be a boolean expression");
+  QuantifiedExpression::Names names;
+  QuantifiedExpression::Sorts sorts;
+  for (ListSortedVariableC *list = quantifier->listSortedVariableC; list;
+       list = list->listSortedVariableC) {
+    SortedVariable *variable = variableOf(list);
+    names.push_back(variable->symbol);
+    sorts.push_back(translateSort(variable->sort));
+    popBinding();
+  }
+  std::int32_t kind = dynamic_cast<ExQuantifier *>(quantifier->quantifier) ? 1 : 0;
+  return new QuantifiedExpression(kind, std::move(names), std::move(sorts), std::move(body));
+}
+
+CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, Expressions args) {
+  Sorts argSorts = SMTLibAbsyn::sortsOf(args);
+  CountingPtr<RefCounted> resolved;
+  if (auto *cast = dynamic_cast<CastIdentifierRef *>(ref)) {
+    resolved =
+        resolveSymbol(translateIdentifier(cast->identifier), translateSort(cast->sort), argSorts);
+    if (!dynamicCast<MonoFunction>(resolved))
+      throw TranslationException("Casts can only be applied to function symbols, not to " +
+                                 printNode(ref));
+  } else {
+    resolved = resolveSymbol(translateIdentifier(static_cast<IdentifierRef *>(ref)->identifier),
+                             nullptr, argSorts);
+  }
+  if (auto variable = dynamicCast<Variable>(resolved))
+    return variable;
+  if (auto expandable = dynamicCast<ExpandableMonoFunction>(resolved))
+    return expandable->expand(args);
+  return new FunctionApp(dynamicCast<MonoFunction>(resolved), std::move(args));
+}
+
+} // namespace Resolver
