@@ -1,7 +1,7 @@
 #include "driver/Driver.h"
 
 #include "driver/ResourcesDirectory.h"
-#include "parser/Parser.h"
+#include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
 #include <cstdio>
@@ -10,15 +10,6 @@ namespace {
 
 constexpr const char *kBanner = "The Tarnwick pre-processor, version 2009-09-08\n";
 constexpr const char *kWebAddress = "(https://tarnwick.example.org)\n";
-
-// Translation is only parsing until the translator exists; it reports every
-// failure, a failed parse included, as a TranslationException.
-void translateInput(FILE *input) {
-  BenchmarkC *benchmark = parseBenchmark(input);
-  if (!benchmark)
-    throw Resolver::TranslationException("Parsing failed");
-  delete benchmark;
-}
 
 } // namespace
 
@@ -43,8 +34,10 @@ int runDriver(int argc, char **argv) {
     }
   }
 
+  // Held until the end of the run.
+  CountingPtr<Resolver::Benchmark> benchmark;
   try {
-    translateInput(input);
+    benchmark = Resolver::translateBenchmark(input);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
