@@ -9,7 +9,7 @@
 namespace SMTBackend {
 
 // Placeholder text -> replacement, applied in ascending placeholder order.
-using Substitutions = std::map<std::string, std::string>;
+using SubstitutionSet = std::map<std::string, std::string>;
 
 // text with every occurrence of placeholder replaced, left to right,
 // without rescanning replaced text.
@@ -23,7 +23,7 @@ public:
 
   // Loads the file if needed, then writes every line with the
   // substitutions applied, each followed by a line end.
-  void instantiate(OutputBuffer &out, const Substitutions &substitutions) const;
+  void instantiate(OutputBuffer &out, const SubstitutionSet &substitutions) const;
   // Reads the lines; a file that ends with a line end gives a final empty
   // line. Throws IOException when the file cannot be opened.
   void load() const;
@@ -41,12 +41,12 @@ public:
   // Paths under directory, which ends in a path separator.
   explicit AxiomTemplates(const std::string &directory);
 
-  AxiomTemplate embedding;  // T-embedding-template.smt: <T>
-  AxiomTemplate set;        // Set-template.smt
-  AxiomTemplate setT;       // Set_T-template.smt: <T>, <Set_T>
-  AxiomTemplate listT;      // List_T-template.smt: <T>, <List_T>
-  AxiomTemplate mapST;      // Map_S_T-template.smt: <S>, <T>, <Set_S>, <Set_T>, <Map_S_T>
-  AxiomTemplate listSetT;   // List_Set_T-template.smt: <T>, <List_T>, <Set_T>
+  AxiomTemplate embedding; // T-embedding-template.smt: <T>
+  AxiomTemplate set;       // Set-template.smt
+  AxiomTemplate setT;      // Set_T-template.smt: <T>, <Set_T>
+  AxiomTemplate listT;     // List_T-template.smt: <T>, <List_T>
+  AxiomTemplate mapST;     // Map_S_T-template.smt: <S>, <T>, <Set_S>, <Set_T>, <Map_S_T>
+  AxiomTemplate listSetT;  // List_Set_T-template.smt: <T>, <List_T>, <Set_T>
 };
 
 } // namespace SMTBackend

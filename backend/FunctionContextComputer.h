@@ -12,7 +12,6 @@ namespace SMTBackend {
 // operation, and every declared function, takes terms.
 class FunctionContextComputer : public Theories::FunctionVisitor {
 public:
-
   void visitFunction(const App &app) override;
   void visitNot(const App &app) override;
   void visitImplies(const App &app) override;

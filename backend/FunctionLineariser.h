@@ -62,8 +62,8 @@ private:
 
 // The names of the tuple operations, as the lineariser and the relation
 // axioms both write them: arities and positions in plain decimal.
-std::string tupleName(std::size_t arity);                         // "tuple_" + n
+std::string tupleName(std::size_t arity);                            // "tuple_" + n
 std::string projectionName(std::size_t arity, std::size_t position); // "project_" + n + "_" + i
-std::string productName(std::size_t arity);                       // "product_" + n
+std::string productName(std::size_t arity);                          // "product_" + n
 
 } // namespace SMTBackend

@@ -47,7 +47,8 @@ private:
   std::set<std::string> used;                 // every identifier handed out
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
+  std::unordered_map<const SMTLibAbsyn::Sort *,
+                     std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
       sortNames;
 };
 

@@ -25,8 +25,8 @@ public:
     return *this;
   }
   template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  OutputBuffer &operator<<(Number number) {
+  requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) OutputBuffer &
+  operator<<(Number number) {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     data.append(digits, end);

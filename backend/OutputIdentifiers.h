@@ -20,16 +20,17 @@ public:
 // when they name the same kind of thing over structurally equal sorts and,
 // for declared functions, the same function object.
 struct OutputMeaning {
-  std::string what;                       // "sort", "function", "operation in", ...
-  CountingPtr<SMTLibAbsyn::Sort> sort;    // the sort it belongs to, if any
-  const void *symbol = nullptr;           // a declared function, by identity
-  std::string name;                       // the input name, for messages
+  std::string what;                    // "sort", "function", "operation in", ...
+  CountingPtr<SMTLibAbsyn::Sort> sort; // the sort it belongs to, if any
+  const void *symbol = nullptr;        // a declared function, by identity
+  std::string name;                    // the input name, for messages
 
   bool sameAs(const OutputMeaning &other) const;
   std::string describe() const;
 
   static OutputMeaning ofSort(const CountingPtr<SMTLibAbsyn::Sort> &sort);
-  static OutputMeaning ofOperation(std::string operation, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  static OutputMeaning ofOperation(std::string operation,
+                                   const CountingPtr<SMTLibAbsyn::Sort> &sort);
   static OutputMeaning ofFunction(const void *function, std::string name);
 };
 

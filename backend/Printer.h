@@ -22,12 +22,16 @@ public:
   void visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &node) override;
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
-  void visitQuantifiedExpression(
-      const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+  void
+  visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
 
 private:
   PrinterContext &context;
   FunctionLineariser lineariser;
+  // The children's argument of the last application, reused while the
+  // bound names stay the same, so that an application costs no allocation.
+  CountingPtr<Visitors::PreVisitResult> argumentsResult;
+  SMTLibAbsyn::PrinterArgument::Names argumentsNames;
 };
 
 // Writes the closing parentheses once a node's children are printed.
@@ -41,8 +45,8 @@ public:
   void visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &node) override;
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
-  void visitQuantifiedExpression(
-      const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+  void
+  visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
 
 private:
   PrinterContext &context;

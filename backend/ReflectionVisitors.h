@@ -21,8 +21,8 @@ public:
 
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
-  void visitQuantifiedExpression(
-      const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+  void
+  visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
   void visitExpression(const CountingPtr<SMTLibAbsyn::Expression> &node) override;
 
 private:
@@ -41,8 +41,8 @@ public:
 
   void visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) override;
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
-  void visitQuantifiedExpression(
-      const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+  void
+  visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
   void visitExpression(const CountingPtr<SMTLibAbsyn::Expression> &node) override;
 

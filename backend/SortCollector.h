@@ -32,8 +32,8 @@ public:
   QuantifiedSortCollector(BenchmarkWriter &writer, bool declareOnly)
       : writer(writer), declareOnly(declareOnly) {}
 
-  void visitQuantifiedExpression(
-      const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+  void
+  visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
 
   BenchmarkWriter &writer;
   bool declareOnly;

@@ -1,0 +1,144 @@
+#include "backend/NameMangler.h"
+
+#include <array>
+#include <vector>
+
+namespace SMTBackend {
+
+namespace {
+
+constexpr std::string_view kLetters = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ";
+constexpr std::string_view kIdentifierChars =
+    "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ0123456789.'_";
+
+struct CharTable {
+  std::array<bool, 256> letter{};
+  std::array<bool, 256> identifier{};
+  CharTable() {
+    for (char c : kLetters)
+      letter[static_cast<unsigned char>(c)] = true;
+    for (char c : kIdentifierChars)
+      identifier[static_cast<unsigned char>(c)] = true;
+  }
+};
+
+const CharTable &charTable() {
+  static const CharTable table;
+  return table;
+}
+
+// Candidates base, base_0, base_1, ...: the first that no other name holds.
+std::string firstFree(const std::set<std::string> &used, const std::string &base, bool baseItself) {
+  if (baseItself && !used.count(base))
+    return base;
+  for (unsigned long counter = 0;; ++counter) {
+    std::string candidate = base + "_" + std::to_string(counter);
+    if (!used.count(candidate))
+      return candidate;
+  }
+}
+
+} // namespace
+
+bool isIdentifierLetter(char c) {
+  return charTable().letter[static_cast<unsigned char>(c)];
+}
+
+bool isIdentifierChar(char c) {
+  return charTable().identifier[static_cast<unsigned char>(c)];
+}
+
+std::string sanitiseName(std::string_view name) {
+  std::string text(name);
+  for (char &c : text)
+    if (!isIdentifierChar(c))
+      c = '_';
+  return text;
+}
+
+bool isValidIdentifier(std::string_view name) {
+  if (name.empty() || !isIdentifierLetter(name.front()))
+    return false;
+  for (char c : name)
+    if (!isIdentifierChar(c))
+      return false;
+  return true;
+}
+
+bool isReservedIdentifier(std::string_view name) {
+  static constexpr std::string_view reserved[] = {
+      "iff",        "if_then_else", "flet",       "Array",      "select",  "store",
+      "Real",       "IsInt",        "logic",      "assumption", "formula", "status",
+      "extrasorts", "extrafuns",    "extrapreds", "notes"};
+  for (std::string_view word : reserved)
+    if (word == name)
+      return true;
+  return false;
+}
+
+std::string sanitisedIdentifier(std::string_view name) {
+  if (isValidIdentifier(name))
+    return std::string(name);
+  return "preproc_" + sanitiseName(name);
+}
+
+const std::string &NameMangler::mangle(const std::string &name) {
+  auto known = mapping.find(name);
+  if (known != mapping.end())
+    return known->second;
+
+  std::string identifier;
+  if (isValidIdentifier(name) && !isReservedIdentifier(name))
+    // A valid name that another name's generated identifier already took
+    // is numbered on itself, so two names never share an identifier.
+    identifier = firstFree(used, name, true);
+  else
+    identifier = firstFree(used, "preproc_" + sanitiseName(name), true);
+  used.insert(identifier);
+  return mapping.emplace(name, std::move(identifier)).first->second;
+}
+
+void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id) {
+  out << mangle(id.name);
+  for (const std::string &index : id.indices)
+    out << '_' << index;
+}
+
+void NameMangler::writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  out << sortName(sort);
+}
+
+const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  auto known = sortNames.find(sort.get());
+  if (known != sortNames.end())
+    return known->second.second;
+
+  // Post-order over the sort with an explicit stack: a sort's identifier
+  // is built once the identifiers of all its arguments are known.
+  struct Frame {
+    SMTLibAbsyn::Sort *sort;
+    std::size_t nextArg;
+  };
+  std::vector<Frame> stack{{sort.get(), 0}};
+  while (!stack.empty()) {
+    Frame &frame = stack.back();
+    SMTLibAbsyn::Sort *current = frame.sort;
+    if (frame.nextArg < current->args.size()) {
+      SMTLibAbsyn::Sort *arg = current->args[frame.nextArg++].get();
+      if (!sortNames.count(arg))
+        stack.push_back({arg, 0});
+      continue;
+    }
+    stack.pop_back();
+    if (sortNames.count(current))
+      continue;
+    OutputBuffer text;
+    writeName(text, current->ctor->name);
+    for (const auto &arg : current->args)
+      text << '_' << sortNames.find(arg.get())->second.second;
+    sortNames.emplace(current, std::make_pair(CountingPtr<SMTLibAbsyn::Sort>(current), text.str()));
+  }
+  return sortNames.find(sort.get())->second.second;
+}
+
+} // namespace SMTBackend

@@ -1,0 +1,43 @@
+#include "backend/OutputIdentifiers.h"
+
+namespace SMTBackend {
+
+bool OutputMeaning::sameAs(const OutputMeaning &other) const {
+  if (what != other.what || symbol != other.symbol)
+    return false;
+  if (!sort || !other.sort)
+    return !sort && !other.sort;
+  return sort->equals(*other.sort);
+}
+
+std::string OutputMeaning::describe() const {
+  if (symbol)
+    return "the function " + name;
+  if (what == "sort")
+    return "the sort " + sort->toString();
+  return "the " + what + " of " + sort->toString();
+}
+
+OutputMeaning OutputMeaning::ofSort(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  return OutputMeaning{"sort", sort, nullptr, std::string()};
+}
+
+OutputMeaning OutputMeaning::ofOperation(std::string operation,
+                                         const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  return OutputMeaning{"operation " + operation, sort, nullptr, std::string()};
+}
+
+OutputMeaning OutputMeaning::ofFunction(const void *function, std::string name) {
+  return OutputMeaning{"function", nullptr, function, std::move(name)};
+}
+
+void OutputIdentifiers::declare(Space space, const std::string &identifier, OutputMeaning meaning) {
+  auto [entry, isNew] = declared.try_emplace({space, identifier}, meaning);
+  if (isNew || entry->second.sameAs(meaning))
+    return;
+  throw NameClashException("The output identifier " + identifier + " would stand for both " +
+                           entry->second.describe() + " and " + meaning.describe() +
+                           "; please rename the input symbol");
+}
+
+} // namespace SMTBackend

@@ -1,0 +1,164 @@
+#include "backend/Printer.h"
+
+#include "absyn/Expression.h"
+#include "theories/Theory.h"
+
+namespace SMTBackend {
+
+using SMTLibAbsyn::PrinterArgument;
+
+namespace {
+
+// Recognises distinct, which the output cannot write with fewer than two
+// arguments.
+class DistinctDetector : public Theories::FunctionVisitor {
+public:
+  void visitFunction(const App &) override { isDistinct = false; }
+  void visitDistinct(const App &) override { isDistinct = true; }
+  bool isDistinct = false;
+};
+
+PrinterArgument::Names push(const std::string &name, const PrinterArgument::Names &names) {
+  return prepend(name, names);
+}
+
+} // namespace
+
+std::string boundVariableName(const PrinterContext &context, const std::string &inputName) {
+  std::string rest = inputName;
+  if (!rest.empty() && (rest.front() == '?' || rest.front() == '$'))
+    rest.erase(0, 1);
+  const std::string base = isValidIdentifier(rest) ? rest : "preproc_" + sanitiseName(rest);
+  if (!context.inScope(base))
+    return base;
+  for (unsigned long suffix = 1;; ++suffix) {
+    std::string candidate = base + "_" + std::to_string(suffix);
+    if (!context.inScope(candidate))
+      return candidate;
+  }
+}
+
+PrinterPreVisitor::PrinterPreVisitor(PrinterContext &context)
+    : context(context), lineariser(context.out, context.mangler) {}
+
+void PrinterPreVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
+  context.syncScope(arg.boundNames);
+  context.out << arg.prefix << arg.boundNames->nth(static_cast<std::size_t>(node->index))->head;
+  result = Visitors::keepArg();
+}
+
+void PrinterPreVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &node) {
+  context.syncScope(arg.boundNames);
+  context.out << arg.prefix << node->text;
+  result = Visitors::keepArg();
+}
+
+void PrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
+  context.syncScope(arg.boundNames);
+  context.out << arg.prefix;
+  const unsigned count = node->numChildren();
+  if (count < 2) {
+    DistinctDetector detector;
+    context.theory->acceptFunction(node, detector);
+    if (detector.isDistinct) {
+      // Fewer than two values are always pairwise distinct.
+      context.out << "true";
+      result = Visitors::shortCut<std::int32_t>(0);
+      return;
+    }
+  }
+  if (count > 0)
+    context.out << '(';
+  context.theory->acceptFunction(node, lineariser);
+  if (count == 0) {
+    result = Visitors::keepArg();
+    return;
+  }
+  // Every argument follows a blank; the result object is shared by all
+  // applications under the same binders.
+  if (!argumentsResult || argumentsNames != arg.boundNames) {
+    argumentsNames = arg.boundNames;
+    argumentsResult = Visitors::uniSubArgs(PrinterArgument{arg.boundNames, " "});
+  }
+  result = argumentsResult;
+}
+
+void PrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  context.syncScope(arg.boundNames);
+  context.out << arg.prefix;
+  const std::size_t count = node->bound.size();
+  std::vector<PrinterArgument> childArgs;
+  childArgs.reserve(count + 1);
+  PrinterArgument::Names bodyNames = arg.boundNames;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool isFormula = node->sorts[i]->equals(SMTLibAbsyn::boolSort);
+    // Skip generated names that a binder around this let already uses.
+    std::string name;
+    do
+      name = "preprocVar" + std::to_string(context.counter++);
+    while (context.inScope(name));
+    name.insert(0, 1, isFormula ? '$' : '?');
+    std::string prefix = i > 0 ? ") " : "";
+    prefix += isFormula ? "(flet (" : "(let (";
+    prefix += name;
+    prefix += ' ';
+    childArgs.push_back(PrinterArgument{arg.boundNames, std::move(prefix)});
+    bodyNames = push(name, bodyNames);
+  }
+  childArgs.push_back(PrinterArgument{bodyNames, ") "});
+  result = Visitors::subArgs(std::move(childArgs));
+}
+
+void PrinterPreVisitor::visitQuantifiedExpression(
+    const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
+  context.syncScope(arg.boundNames);
+  context.out << arg.prefix << (node->quantifier == 0 ? "(forall " : "(exists ");
+  PrinterArgument::Names bodyNames = arg.boundNames;
+  for (std::size_t i = 0; i < node->names.size(); ++i) {
+    std::string name = boundVariableName(context, node->names[i]);
+    context.out << "(?" << name << ' ';
+    context.mangler.writeSort(context.out, node->sorts[i]);
+    context.out << ") ";
+    bodyNames = push("?" + name, bodyNames);
+    context.addToScope(name, bodyNames);
+  }
+  result = Visitors::uniSubArgs(PrinterArgument{bodyNames, std::string()});
+}
+
+void PrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &) {
+  result = 0;
+}
+
+void PrinterPostVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &) {
+  result = 0;
+}
+
+void PrinterPostVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
+  if (node->numChildren() > 0)
+    context.out << ')';
+  result = 0;
+}
+
+void PrinterPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  for (std::size_t i = 0; i < node->bound.size(); ++i)
+    context.out << ')';
+  context.leaveScope(arg.boundNames);
+  result = 0;
+}
+
+void PrinterPostVisitor::visitQuantifiedExpression(
+    const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &) {
+  context.out << ')';
+  context.leaveScope(arg.boundNames);
+  result = 0;
+}
+
+void writeExpression(OutputBuffer &out, Theories::Theory *theory, NameMangler &mangler,
+                     const CountingPtr<SMTLibAbsyn::Expression> &expression) {
+  PrinterContext context(theory, mangler, out);
+  PrinterPreVisitor pre(context);
+  PrinterPostVisitor post(context);
+  Visitors::traverse<PrinterArgument, std::int32_t>(expression, PrinterArgument{}, pre, post);
+}
+
+} // namespace SMTBackend

@@ -1,0 +1,194 @@
+#include "backend/Reflection.h"
+
+#include "backend/ReflectionVisitors.h"
+#include "resolver/TranslationException.h"
+#include "theories/Empty.h"
+#include "theories/ParentMonoFunction.h"
+#include "theories/Theory.h"
+
+#include <vector>
+
+namespace SMTBackend {
+
+using SMTLibAbsyn::Expression;
+using SMTLibAbsyn::MonoFunction;
+using SMTLibAbsyn::Sort;
+
+namespace {
+
+bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
+  return a == b || a->equals(*b);
+}
+
+bool isBool(const Sort &sort) {
+  return sort.ctor == SMTLibAbsyn::boolSortCtor && sort.args.empty();
+}
+
+} // namespace
+
+Reflection::Reflection(const CountingPtr<Resolver::Benchmark> &benchmark)
+    : reflectedBoolCtor(new SMTLibAbsyn::SortCtor("ReflectedBool", 0)),
+      reflectedBool(Sort::make(reflectedBoolCtor)), benchmark(benchmark),
+      trueConstant(new MonoFunction("reflectedTrue", reflectedBool)),
+      falseConstant(new MonoFunction("reflectedFalse", reflectedBool)),
+      core(benchmark->theory ? benchmark->theory->coreTheory() : nullptr) {}
+
+bool Reflection::isReflectedBool(const CountingPtr<Sort> &sort) const {
+  return sort->ctor == reflectedBoolCtor && sort->args.empty();
+}
+
+CountingPtr<Sort> Reflection::reflectSort(const CountingPtr<Sort> &sort, bool topLevel) {
+  auto cached = reflectedSorts.find(sort.get());
+  if (cached != reflectedSorts.end() && cached->second.reflected[topLevel])
+    return cached->second.reflected[topLevel];
+  return reflectUncached(sort, topLevel);
+}
+
+CountingPtr<Sort> Reflection::reflectUncached(const CountingPtr<Sort> &sort, bool topLevel) {
+  // Every argument position is a position of data, so the arguments are
+  // reflected with topLevel true; that result is computed bottom-up for
+  // all sub-sorts with an explicit stack and cached by sort object.
+  auto insideReflected = [&](Sort *s) -> CountingPtr<Sort> & {
+    auto &entry = reflectedSorts[s];
+    if (!entry.sort)
+      entry.sort = s;
+    return entry.reflected[1];
+  };
+  struct Frame {
+    Sort *sort;
+    std::size_t nextArg;
+  };
+  std::vector<Frame> stack{{sort.get(), 0}};
+  while (!stack.empty()) {
+    Frame &frame = stack.back();
+    Sort *current = frame.sort;
+    if (frame.nextArg < current->args.size()) {
+      Sort *arg = current->args[frame.nextArg++].get();
+      if (!insideReflected(arg))
+        stack.push_back({arg, 0});
+      continue;
+    }
+    stack.pop_back();
+    CountingPtr<Sort> &slot = insideReflected(current);
+    if (slot)
+      continue;
+    if (isBool(*current)) {
+      slot = reflectedBool;
+      continue;
+    }
+    Sort::Args args;
+    args.reserve(current->args.size());
+    for (const auto &arg : current->args)
+      args.push_back(insideReflected(arg.get()));
+    slot = current->withArgs(args);
+  }
+  auto &entry = reflectedSorts[sort.get()];
+  if (!topLevel && !entry.reflected[0]) {
+    Sort::Args args;
+    args.reserve(sort->args.size());
+    for (const auto &arg : sort->args)
+      args.push_back(insideReflected(arg.get()));
+    entry.reflected[0] = sort->withArgs(args);
+  }
+  return entry.reflected[topLevel];
+}
+
+CountingPtr<Expression> Reflection::toTerm(const CountingPtr<Expression> &formula) {
+  return core->iteFamily->apply(formula, trueConstant->apply(), falseConstant->apply());
+}
+
+CountingPtr<Expression> Reflection::toFormula(const CountingPtr<Expression> &term) {
+  return core->eqFamily->apply(term, trueConstant->apply());
+}
+
+CountingPtr<Expression>
+Reflection::rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
+                               const Expression::Children &newArgs) {
+  auto replacement = redeclared.find(old->function);
+  if (replacement != redeclared.end())
+    return replacement->second->apply(newArgs);
+
+  const CountingPtr<MonoFunction> &original = old->function;
+  CountingPtr<MonoFunction> function = original;
+  bool argsChanged = false;
+  for (std::size_t i = 0; i < newArgs.size() && !argsChanged; ++i)
+    argsChanged = !sameSort(newArgs[i]->getSort(), original->argSorts[i]);
+
+  // Only instances of a family can be re-instantiated; anything else keeps
+  // its function.
+  auto *instance = dynamic_cast<Theories::ParentMonoFunction *>(original.get());
+  if (instance) {
+    const auto &indices = original->name.indices;
+    std::vector<CountingPtr<Sort>> argSorts;
+    if (argsChanged) {
+      argSorts = SMTLibAbsyn::sortsOf(newArgs);
+      try {
+        function = instance->parent->resolve(indices, argSorts);
+      } catch (const Resolver::NoSuchSymbolException &) {
+      }
+    }
+    CountingPtr<Sort> resultSort = reflectSort(function->resultSort, false);
+    if (resultSort != function->resultSort) {
+      if (!argsChanged)
+        argSorts = SMTLibAbsyn::sortsOf(newArgs);
+      try {
+        function = instance->parent->resolve(indices, resultSort, argSorts);
+      } catch (const Resolver::NoSuchSymbolException &) {
+      }
+    }
+  }
+  if (function == original)
+    return old->withChildren(newArgs);
+  return function->apply(newArgs);
+}
+
+void Reflection::reflectDeclarations() {
+  for (auto &function : benchmark->extraFunctions) {
+    bool changed = false;
+    MonoFunction::Sorts argSorts;
+    argSorts.reserve(function->argSorts.size());
+    for (const auto &argSort : function->argSorts) {
+      argSorts.push_back(reflectSort(argSort, true));
+      changed = changed || argSorts.back() != argSort;
+    }
+    CountingPtr<Sort> resultSort = reflectSort(function->resultSort, false);
+    changed = changed || resultSort != function->resultSort;
+    if (!changed)
+      continue;
+    CountingPtr<MonoFunction> replacement =
+        new MonoFunction(function->name, std::move(argSorts), resultSort);
+    redeclared[function] = replacement;
+    function = replacement;
+  }
+}
+
+void Reflection::addReflectionAxioms() {
+  benchmark->extraSorts.push_back(reflectedBoolCtor);
+  benchmark->extraFunctions.push_back(trueConstant);
+  benchmark->extraFunctions.push_back(falseConstant);
+  // The two constants are different ...
+  benchmark->assumptions.push_back(core->notFunction->apply(
+      core->eqFamily->apply(trueConstant->apply(), falseConstant->apply())));
+  // ... and every value of the sort is one of them.
+  CountingPtr<Expression> isTrue =
+      core->eqFamily->apply(new SMTLibAbsyn::Variable(reflectedBool, 0), trueConstant->apply());
+  CountingPtr<Expression> isFalse =
+      core->eqFamily->apply(new SMTLibAbsyn::Variable(reflectedBool, 0), falseConstant->apply());
+  benchmark->assumptions.push_back(
+      SMTLibAbsyn::forall({"b"}, {reflectedBool}, core->orFunction->apply(isTrue, isFalse)));
+}
+
+void Reflection::run() {
+  reflectDeclarations();
+  addReflectionAxioms();
+  ReflectionPreVisitor pre(this);
+  ReflectionPostVisitor post(this);
+  const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};
+  for (auto &assumption : benchmark->assumptions)
+    assumption = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
+        assumption, top, pre, post);
+  benchmark->formula = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
+      benchmark->formula, top, pre, post);
+}
+
+} // namespace SMTBackend
