@@ -8,13 +8,13 @@
 #include "backend/RelationAxiomWriter.h"
 #include "backend/SortSet.h"
 #include "resolver/Benchmark.h"
+#include "theories/TupleSortCtor.h"
 
 #include <cstdio>
 #include <unordered_map>
 
 namespace Theories {
 class Theory;
-class TupleSortCtor;
 } // namespace Theories
 
 namespace SMTBackend {

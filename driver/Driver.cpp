@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include "backend/AxiomTemplate.h"
+#include "backend/BenchmarkWriter.h"
 #include "driver/ResourcesDirectory.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
@@ -39,6 +41,18 @@ int runDriver(int argc, char **argv) {
   try {
     benchmark = Resolver::translateBenchmark(input);
   } catch (const Resolver::TranslationException &error) {
+    std::fprintf(stderr, "Error: %s\n", error.what());
+    return 1;
+  }
+
+  // The writer holds the whole output until it is complete, so a template
+  // that cannot be read, a name clash or a failed write leaves standard
+  // output empty and is reported here.
+  try {
+    SMTBackend::AxiomTemplates templates;
+    SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
+    writer.write();
+  } catch (const std::exception &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
   }
