@@ -1,0 +1,213 @@
+#include "parser/Scanner.h"
+
+#include "ParseHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::repeat;
+using testing_support::streamOf;
+using K = TokenKind;
+
+struct Expected {
+  TokenKind kind;
+  std::string text;
+  bool operator==(const Expected &other) const { return kind == other.kind && text == other.text; }
+};
+
+std::ostream &operator<<(std::ostream &out, const Expected &token) {
+  return out << static_cast<int>(token.kind) << ":" << token.text;
+}
+
+// Every token up to the end of input, which must then stay the end.
+std::vector<Expected> scan(const std::string &input) {
+  FILE *stream = streamOf(input);
+  startScanner(stream);
+  std::vector<Expected> tokens;
+  Token token;
+  for (nextToken(token); token.kind != K::EndOfInput; nextToken(token))
+    tokens.push_back({token.kind, token.text});
+  nextToken(token);
+  EXPECT_EQ(token.kind, K::EndOfInput);
+  std::fclose(stream);
+  return tokens;
+}
+
+struct ScanCase {
+  std::string input;
+  std::vector<Expected> tokens;
+};
+
+const ScanCase scanCases[] = {
+    // numbers have no sign and no exponent; longest match cuts them up
+    {"1e5", {{K::Numeral, "1"}, {K::Symbol, "e5"}}},
+    {"3.", {{K::Numeral, "3"}, {K::Symbol, "."}}},
+    {".5", {{K::Symbol, ".5"}}},
+    {"1.5.6", {{K::Rational, "1.5"}, {K::Symbol, ".6"}}},
+    {"0012", {{K::Numeral, "0"}, {K::Numeral, "0"}, {K::Numeral, "12"}}},
+    {"0.25 10.0", {{K::Rational, "0.25"}, {K::Rational, "10.0"}}},
+    {"-5", {{K::Symbol, "-5"}}},
+    {"~ <= =>", {{K::Symbol, "~"}, {K::Symbol, "<="}, {K::Symbol, "=>"}}},
+    // hexadecimal and binary literals, and what is left of broken ones
+    {"#hexFF09", {{K::Hexadecimal, "#hexFF09"}}},
+    {"#hexff", {{K::Error, ""}, {K::Symbol, "hexff"}}},
+    {"#hexAg", {{K::Hexadecimal, "#hexA"}, {K::Symbol, "g"}}},
+    {"#hex", {{K::Error, ""}, {K::Symbol, "hex"}}},
+    {"#bin012", {{K::Binary, "#bin01"}, {K::Numeral, "2"}}},
+    {"#bin2", {{K::Error, ""}, {K::Symbol, "bin2"}}},
+    {"#", {{K::Error, ""}}},
+    // quoted symbols keep their bars
+    {"|a b|", {{K::Symbol, "|a b|"}}},
+    {"||", {{K::Symbol, "||"}}},
+    {"|a_b|", {{K::Error, ""}, {K::Symbol, "a_b"}, {K::Error, ""}}},
+    {"|a?b|", {{K::Error, ""}, {K::Symbol, "a?b"}, {K::Error, ""}}},
+    {"|a", {{K::Error, ""}, {K::Symbol, "a"}}},
+    {"|a\nb|", {{K::Error, ""}, {K::Symbol, "a"}, {K::Symbol, "b"}, {K::Error, ""}}},
+    // keywords and reserved attribute names
+    {":2", {{K::Error, ""}, {K::Numeral, "2"}}},
+    {"::", {{K::Keyword, "::"}}},
+    {": ", {{K::Error, ""}}},
+    {":logic :logical :notes :notes2",
+     {{K::Logic, ""}, {K::Keyword, ":logical"}, {K::Notes, ""}, {K::Keyword, ":notes2"}}},
+    {":family :assumption :formula :status :extrasorts :extrafuns",
+     {{K::Family, ""},
+      {K::Assumption, ""},
+      {K::Formula, ""},
+      {K::StatusKeyword, ""},
+      {K::ExtraSorts, ""},
+      {K::ExtraFuns, ""}}},
+    {":a.b?c", {{K::Keyword, ":a.b?c"}}},
+    // reserved words win only at the same length, and only exactly
+    {"benchmark Benchmark benchmarks",
+     {{K::BenchmarkWord, ""}, {K::Symbol, "Benchmark"}, {K::Symbol, "benchmarks"}}},
+    {"let lets flet Let",
+     {{K::Let, ""}, {K::Symbol, "lets"}, {K::Symbol, "flet"}, {K::Symbol, "Let"}}},
+    {"annot as exists forall ind sat unknown unsat",
+     {{K::Annot, ""},
+      {K::As, ""},
+      {K::Exists, ""},
+      {K::Forall, ""},
+      {K::Ind, ""},
+      {K::Sat, ""},
+      {K::Unknown, ""},
+      {K::Unsat, ""}}},
+    {"BINARY HEXADECIMAL NUMERAL RATIONAL STRING String",
+     {{K::BinaryMeta, ""},
+      {K::HexadecimalMeta, ""},
+      {K::NumeralMeta, ""},
+      {K::RationalMeta, ""},
+      {K::StringMeta, ""},
+      {K::Symbol, "String"}}},
+    {"?x $f _ @1 a:b",
+     {{K::Symbol, "?x"},
+      {K::Symbol, "$f"},
+      {K::Symbol, "_"},
+      {K::Symbol, "@1"},
+      {K::Symbol, "a:b"}}},
+    {"( a)", {{K::OpenParen, ""}, {K::Symbol, "a"}, {K::CloseParen, ""}}},
+    // comments, and a last line that is no comment for want of a line end
+    {"a;b\nc", {{K::Symbol, "a"}, {K::Symbol, "c"}}},
+    {"a ;b", {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
+    {";\n", {}},
+    // whitespace, and characters that start no token
+    {" \t\n\f\ra", {{K::Symbol, "a"}}},
+    {"a\vb", {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
+    {"\x80x\xff\x7f", {{K::Error, ""}, {K::Symbol, "x"}, {K::Error, ""}, {K::Error, ""}}},
+    {std::string("\0a\x01", 3), {{K::Error, ""}, {K::Symbol, "a"}, {K::Error, ""}}},
+    {"',[]`{}\\",
+     {{K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""},
+      {K::Error, ""}}},
+    // string literals: decoded content, no length limit
+    {"\"a\\qb\"", {{K::String, "aqb"}}},
+    {"\"x\\ty\"", {{K::String, "x\ty"}}},
+    {"\"\\n\"", {{K::String, "\n"}}},
+    {"\"a\\\\b\"", {{K::String, "a\\b"}}},
+    {"\"q\\\"q\"", {{K::String, "q\"q"}}},
+    {"\"\"", {{K::String, ""}}},
+    {"\"ab\ncd\"", {{K::String, "abcd"}}},
+    {"\"a\\\nn\"", {{K::String, "a\n"}}},
+    {"\"\r\t\x01\x80;|\"", {{K::String, "\r\t\x01\x80;|"}}},
+    {"\"open", {}},
+    {"x \"open\\", {{K::Symbol, "x"}}},
+    {"\"a\"b", {{K::String, "a"}, {K::Symbol, "b"}}},
+};
+
+TEST(Scanner, TokenClassesAndLongestMatch) {
+  for (const ScanCase &c : scanCases)
+    EXPECT_EQ(scan(c.input), c.tokens) << "input: " << c.input;
+}
+
+TEST(Scanner, EmptyInputEndsAtOnce) {
+  EXPECT_TRUE(scan("").empty());
+}
+
+// Tokens that straddle the end of a read block must come out whole.
+TEST(Scanner, TokensAcrossBlockBoundaries) {
+  const std::vector<ScanCase> pieces = {
+      {"1.5", {{K::Rational, "1.5"}}},          {"3.x", {{K::Numeral, "3"}, {K::Symbol, ".x"}}},
+      {"#hexAB", {{K::Hexadecimal, "#hexAB"}}}, {"#bin10", {{K::Binary, "#bin10"}}},
+      {"|a b|", {{K::Symbol, "|a b|"}}},        {":logic", {{K::Logic, ""}}},
+      {"\"a\\tb\"", {{K::String, "a\tb"}}},     {";c\nz", {{K::Symbol, "z"}}},
+  };
+  for (const ScanCase &piece : pieces)
+    for (std::size_t padding = 8185; padding <= 8193; ++padding) {
+      std::vector<Expected> expected = piece.tokens;
+      expected.push_back({K::Symbol, "end"});
+      EXPECT_EQ(scan(std::string(padding, ' ') + piece.input + " end"), expected)
+          << piece.input << " after " << padding << " spaces";
+    }
+}
+
+TEST(Scanner, LongTokensGrowTheBuffer) {
+  std::string symbol(100000, 'a');
+  EXPECT_EQ(scan(symbol + " b"), (std::vector<Expected>{{K::Symbol, symbol}, {K::Symbol, "b"}}));
+
+  std::string content = repeat("x\\\"", 20000);
+  EXPECT_EQ(scan("\"" + content + "\""),
+            (std::vector<Expected>{{K::String, repeat("x\"", 20000)}}));
+
+  std::string comment = ";" + std::string(50000, 'c') + "\nb";
+  EXPECT_EQ(scan(comment), (std::vector<Expected>{{K::Symbol, "b"}}));
+}
+
+// The rest of an unterminated last line is scanned again after its ";".
+TEST(Scanner, LongUnterminatedLastLineIsRescanned) {
+  std::vector<Expected> tokens = scan(";" + repeat("ab ", 10000));
+  ASSERT_EQ(tokens.size(), 10001u);
+  EXPECT_EQ(tokens.front(), (Expected{K::Error, ""}));
+  EXPECT_EQ(tokens.back(), (Expected{K::Symbol, "ab"}));
+}
+
+TEST(Scanner, ManySmallTokens) {
+  std::vector<Expected> tokens = scan(repeat("(f x) ", 100000));
+  ASSERT_EQ(tokens.size(), 400000u);
+  EXPECT_EQ(tokens[399998], (Expected{K::Symbol, "x"}));
+}
+
+TEST(ScannerDeathTest, ReadErrorIsFatal) {
+  // Reading a directory fails after it was opened.
+  EXPECT_EXIT(
+      {
+        FILE *directory = std::fopen(testing::TempDir().c_str(), "r");
+        if (!directory)
+          std::exit(0);
+        startScanner(directory);
+        Token token;
+        nextToken(token);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(2), "^input in flex scanner failed\n$");
+}
+
+} // namespace
