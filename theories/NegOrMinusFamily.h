@@ -25,6 +25,10 @@ public:
 
   const CountingPtr<SMTLibAbsyn::MonoFunction> negFunction;
   const CountingPtr<Resolver::FunctionFamily> minusFamily;
+
+private:
+  // Exactly negFunction's indices and argument sorts.
+  bool isNegation(const Indices &indices, const Sorts &argSorts) const;
 };
 
 } // namespace Theories

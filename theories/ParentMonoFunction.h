@@ -21,4 +21,7 @@ public:
   const CountingPtr<Resolver::FunctionFamily> parent;
 };
 
+// The family that made fn when fn is a family's instance; null otherwise.
+const Resolver::FunctionFamily *parentOf(const SMTLibAbsyn::MonoFunction &fn);
+
 } // namespace Theories

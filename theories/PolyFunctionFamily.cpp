@@ -1,0 +1,83 @@
+#include "theories/PolyFunctionFamily.h"
+
+#include "resolver/TranslationException.h"
+#include "theories/ParentMonoFunction.h"
+
+namespace Theories {
+
+using SMTLibAbsyn::MonoFunction;
+using SMTLibAbsyn::Sort;
+using SortUnification::SortSubstitution;
+using SortUnification::SortVariableSet;
+
+namespace {
+
+SortVariableSet variablesOf(const CountingPtr<Sort> &resultSort,
+                            const std::vector<CountingPtr<Sort>> &argSorts) {
+  SortVariableSet variables = SortUnification::freeVariables(resultSort);
+  for (const auto &sort : argSorts) {
+    SortVariableSet more = SortUnification::freeVariables(sort);
+    variables.insert(more.begin(), more.end());
+  }
+  return variables;
+}
+
+} // namespace
+
+PolyFunctionFamily::PolyFunctionFamily(SMTLibAbsyn::IndexedIdentifier name,
+                                       CountingPtr<Sort> resultSort, Sorts argSorts)
+    : sortVariables(variablesOf(resultSort, argSorts)), resultSort(std::move(resultSort)),
+      argSorts(std::move(argSorts)), name(std::move(name)) {}
+
+PolyFunctionFamily::~PolyFunctionFamily() = default;
+
+bool PolyFunctionFamily::SubstitutionLess::operator()(const SortSubstitution &a,
+                                                      const SortSubstitution &b) const {
+  auto left = a.begin();
+  auto right = b.begin();
+  for (; left != a.end() && right != b.end(); ++left, ++right) {
+    if (left->first.get() != right->first.get())
+      return std::less<const void *>()(left->first.get(), right->first.get());
+    if (left->second.get() != right->second.get())
+      return std::less<const void *>()(left->second.get(), right->second.get());
+  }
+  return left == a.end() && right != b.end();
+}
+
+CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
+                                                      const CountingPtr<Sort> &expectedSort,
+                                                      const Sorts &actualSorts) {
+  if (indices != name.indices || actualSorts.size() != argSorts.size())
+    throw Resolver::NoSuchSymbolException("");
+
+  SortSubstitution substitution;
+  for (std::size_t i = 0; i < argSorts.size(); ++i)
+    if (!SortUnification::unify(argSorts[i], actualSorts[i], substitution))
+      throw Resolver::NoSuchSymbolException("");
+  if (expectedSort && !SortUnification::unify(resultSort, expectedSort, substitution))
+    throw Resolver::NoSuchSymbolException("");
+
+  for (const auto &variable : sortVariables)
+    if (!substitution.count(variable))
+      throw Resolver::AmbiguityException("Reference to function " + name.toString() +
+                                         " is ambiguous.\n"
+                                         "Possibly you have forgotten a cast (as ...).");
+
+  auto found = instances.find(substitution);
+  if (found != instances.end())
+    return found->second;
+
+  CountingPtr<Sort> instanceResult =
+      expectedSort ? expectedSort : SortUnification::applySubstitution(resultSort, substitution);
+  CountingPtr<MonoFunction> instance(
+      new ParentMonoFunction(name, actualSorts, instanceResult, CountingPtr<FunctionFamily>(this)));
+  instances.emplace(std::move(substitution), instance);
+  return instance;
+}
+
+CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
+                                                      const Sorts &actualSorts) {
+  return resolve(indices, CountingPtr<Sort>(), actualSorts);
+}
+
+} // namespace Theories

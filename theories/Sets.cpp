@@ -1,0 +1,111 @@
+#include "theories/Sets.h"
+
+#include "absyn/SortVariable.h"
+#include "resolver/ParseTreeTranslator.h"
+#include "theories/OperationDispatch.h"
+
+namespace Theories {
+
+using SMTLibAbsyn::Sort;
+using SMTLibAbsyn::SortCtor;
+using SortUnification::SortVariable;
+
+namespace {
+
+using Sorts = PolyFunctionFamily::Sorts;
+using Signature = std::pair<CountingPtr<Sort>, Sorts>;
+
+// A family over its own element variable a: signature builds the result
+// and argument sorts from a and Set(a).
+template <class SignatureOf>
+CountingPtr<PolyFunctionFamily> setFamily(const char *name, const CountingPtr<SortCtor> &setCtor,
+                                          SignatureOf signature) {
+  CountingPtr<Sort> a = Sort::make(new SortVariable());
+  auto [result, args] = signature(a, Sort::make(setCtor, a));
+  return new PolyFunctionFamily(name, result, args);
+}
+
+} // namespace
+
+Sets::Sets(Empty *core, Integers *integers)
+    : core(core), integers(integers), setCtor(new SortCtor("Set", 1)),
+      emptySetFamily(setFamily("emptySet", setCtor,
+                               [](auto, auto set) {
+                                 return Signature{set, {}};
+                               })),
+      insertFamily(setFamily("insert", setCtor,
+                             [](auto a, auto set) {
+                               return Signature{set, {a, set}};
+                             })),
+      inFamily(setFamily("in", setCtor,
+                         [](auto a, auto set) {
+                           return Signature{SMTLibAbsyn::boolSort, {a, set}};
+                         })),
+      subsetFamily(setFamily("subset", setCtor,
+                             [](auto, auto set) {
+                               return Signature{SMTLibAbsyn::boolSort, {set, set}};
+                             })),
+      unionFamily(setFamily("union", setCtor,
+                            [](auto, auto set) {
+                              return Signature{set, {set, set}};
+                            })),
+      interFamily(setFamily("inter", setCtor,
+                            [](auto, auto set) {
+                              return Signature{set, {set, set}};
+                            })),
+      setminusFamily(setFamily("setminus", setCtor,
+                               [](auto, auto set) {
+                                 return Signature{set, {set, set}};
+                               })),
+      cardFamily(setFamily("card", setCtor,
+                           [integers](auto, auto set) {
+                             return Signature{integers->intSort(), {set}};
+                           })),
+      insertAssocFamily(new Resolver::RightAssocFunctionFamily(insertFamily)),
+      subsetChainFamily(
+          new Resolver::ChainableFunctionFamily(CountingPtr<Resolver::FunctionFamily>(subsetFamily),
+                                                core->trueFunction, core->andFunction)),
+      unionAssocFamily(new Resolver::LeftAssocFunctionFamily(unionFamily)),
+      interAssocFamily(new Resolver::LeftAssocFunctionFamily(interFamily)),
+      setminusAssocFamily(new Resolver::LeftAssocFunctionFamily(setminusFamily)) {}
+
+Sets::~Sets() = default;
+
+void Sets::declareAll(Resolver::ParseTreeTranslator &translator) {
+  integers->declareOwn(translator);
+  core->declareOwn(translator);
+  declareOwn(translator);
+}
+
+void Sets::declareOwn(Resolver::ParseTreeTranslator &translator) {
+  declareSortCtor(translator, setCtor);
+  declarePolyFamily(translator, emptySetFamily);
+  declarePolyFamily(translator, inFamily);
+  declarePolyFamily(translator, cardFamily);
+  declareFamilyAs(translator, insertFamily, insertAssocFamily);
+  declareFamilyAs(translator, subsetFamily, subsetChainFamily);
+  declareFamilyAs(translator, unionFamily, unionAssocFamily);
+  declareFamilyAs(translator, interFamily, interAssocFamily);
+  declareFamilyAs(translator, setminusFamily, setminusAssocFamily);
+}
+
+void Sets::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
+                          FunctionVisitor &visitor) {
+  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) && !integers->matchOwn(app, visitor))
+    visitor.visitFunction(app);
+}
+
+bool Sets::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
+                    FunctionVisitor &visitor) const {
+  return dispatchParent({{emptySetFamily.get(), &FunctionVisitor::visitEmptySet},
+                         {insertFamily.get(), &FunctionVisitor::visitInsert},
+                         {inFamily.get(), &FunctionVisitor::visitIn},
+                         {subsetFamily.get(), &FunctionVisitor::visitSubset},
+                         {unionFamily.get(), &FunctionVisitor::visitUnion},
+                         {interFamily.get(), &FunctionVisitor::visitInter},
+                         {setminusFamily.get(), &FunctionVisitor::visitSetminus},
+                         {cardFamily.get(), &FunctionVisitor::visitCard}},
+                        app, visitor);
+}
+
+} // namespace Theories
