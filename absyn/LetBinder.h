@@ -10,10 +10,11 @@ namespace SMTLibAbsyn {
 class LetBinder : public Binder {
 public:
   LetBinder(Names names, Sorts sorts, Children bound, CountingPtr<Expression> body)
-      : Binder(std::move(names), std::move(sorts), std::move(body)), bound(std::move(bound)) {}
+      : Binder(std::move(names), std::move(sorts), std::move(body)), bound(std::move(bound)),
+        bodySort(this->body->getSort()) {}
   ~LetBinder() override;
 
-  CountingPtr<Sort> getSort() const override { return body->getSort(); }
+  CountingPtr<Sort> getSort() const override { return bodySort; }
   unsigned numChildren() const override { return static_cast<unsigned>(bound.size()) + 1; }
   CountingPtr<Expression> child(unsigned i) const override {
     return i < bound.size() ? bound[i] : body;
@@ -22,6 +23,11 @@ public:
   CountingPtr<Expression> withChildren(const Children &children) override;
 
   const Children bound; // parallel to names and sorts
+
+private:
+  // The body's sort, taken once: asking a run of nested lets for it
+  // would otherwise walk down the whole run.
+  const CountingPtr<Sort> bodySort;
 };
 
 } // namespace SMTLibAbsyn

@@ -25,6 +25,7 @@ struct Vocabulary {
   CountingPtr<MonoFunction> k = new MonoFunction("k", {intSort, intSort, intSort}, intSort);
   CountingPtr<MonoFunction> p = new MonoFunction("p", {intSort, intSort}, boolSort);
   CountingPtr<MonoFunction> q = new MonoFunction("q", {intSort}, boolSort);
+  CountingPtr<MonoFunction> t = new MonoFunction("t", {boolSort}, intSort); // formula to term
 
   Expr var(std::int32_t index) const { return new Variable(intSort, index); }
   Expr lit(const std::string &text) const { return new Literal(intSort, text); }
