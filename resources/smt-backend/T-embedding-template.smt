@@ -1,0 +1,1 @@
+;; Element sort <T>: no axioms of its own; the sets over it follow.
