@@ -183,7 +183,8 @@ TEST(Scanner, LongTokensGrowTheBuffer) {
 
 // The rest of an unterminated last line is scanned again after its ";".
 TEST(Scanner, LongUnterminatedLastLineIsRescanned) {
-  std::vector<Expected> tokens = scan(";" + repeat("ab ", 10000));
+  std::string line = repeat("ab ", 10000);
+  std::vector<Expected> tokens = scan(line.insert(0, 1, ';'));
   ASSERT_EQ(tokens.size(), 10001u);
   EXPECT_EQ(tokens.front(), (Expected{K::Error, ""}));
   EXPECT_EQ(tokens.back(), (Expected{K::Symbol, "ab"}));
