@@ -1,0 +1,4 @@
+(benchmark boollet
+:logic FiniteSetWithCard
+:formula (forall ((c Bool)) (let ((b c)) b))
+)
