@@ -35,8 +35,11 @@ void OutputIdentifiers::declare(Space space, const std::string &identifier, Outp
   auto [entry, isNew] = declared.try_emplace({space, identifier}, meaning);
   if (isNew || entry->second.sameAs(meaning))
     return;
-  throw NameClashException("The output identifier " + identifier + " would stand for both " +
-                           entry->second.describe() + " and " + meaning.describe() +
+  const std::string first = entry->second.describe();
+  const std::string second = meaning.describe();
+  const std::string what =
+      first == second ? "two different symbols, each " + first : "both " + first + " and " + second;
+  throw NameClashException("The output identifier " + identifier + " would stand for " + what +
                            "; please rename the input symbol");
 }
 

@@ -1,0 +1,5 @@
+(benchmark missing
+:logic FiniteSetWithCard
+:extrafuns ((s (Set Int)))
+:formula (= s s)
+)

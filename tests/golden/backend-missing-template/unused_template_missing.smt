@@ -1,0 +1,5 @@
+(benchmark unused
+:logic ListWithLength
+:extrafuns ((l (List Int)))
+:formula (= l l)
+)

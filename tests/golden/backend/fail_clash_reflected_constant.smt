@@ -1,0 +1,5 @@
+(benchmark clash5
+:logic FiniteSetWithCard
+:extrafuns ((reflectedTrue Int))
+:formula (= reflectedTrue 0)
+)
