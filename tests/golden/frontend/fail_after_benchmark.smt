@@ -1,0 +1,2 @@
+(benchmark b :logic FiniteSetWithCard :formula true)
+(benchmark c :formula true)

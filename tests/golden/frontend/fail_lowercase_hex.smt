@@ -1,0 +1,1 @@
+(benchmark b :logic FiniteSetWithCard :formula (= x #hexff))

@@ -1,0 +1,1 @@
+(benchmark b :notes "never closed)

@@ -1,0 +1,1 @@
+(benchmark b :status sat :formula p)

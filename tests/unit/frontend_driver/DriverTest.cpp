@@ -1,0 +1,88 @@
+#include "driver/Driver.h"
+#include "driver/ResourcesDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string kBanner =
+    "The Tarnwick pre-processor, version 2009-09-08\n\\(https://tarnwick.example.org\\)\n";
+
+struct ResourcesCase {
+  const char *programPath;
+  const char *executablePath;
+  const char *directory;
+};
+
+const ResourcesCase resourcesCases[] = {
+    {"bin/tarnwick", "/opt/t/bin/tarnwick", "bin/resources/smt-backend/"},
+    {"/usr/local/bin/tarnwick", "", "/usr/local/bin/resources/smt-backend/"},
+    {"./tarnwick", "/x/tarnwick", "./resources/smt-backend/"},
+    {"/tarnwick", "", "/resources/smt-backend/"},
+    {"C:\\tools\\bin\\pp.exe", "", "C:\\tools\\bin/resources/smt-backend/"},
+    {"a\\b/c", "", "a\\b/resources/smt-backend/"},
+    {"a/b\\c", "", "a/b/resources/smt-backend/"},
+    // a bare name, as found on the search path: the executable's folder
+    {"tarnwick", "/opt/t/bin/tarnwick", "/opt/t/bin/resources/smt-backend/"},
+    {"tarnwick", "", "resources/smt-backend/"},
+    {"", "/e/tarnwick", "/e/resources/smt-backend/"},
+};
+
+TEST(ResourcesDirectory, FolderOfTheProgramPath) {
+  for (const ResourcesCase &c : resourcesCases)
+    EXPECT_EQ(resourcesDirectoryFor(c.programPath, c.executablePath), c.directory)
+        << c.programPath << " / " << c.executablePath;
+}
+
+TEST(ResourcesDirectory, RunningExecutableIsThisTest) {
+  std::string path = runningExecutablePath();
+  EXPECT_NE(path.find("test_frontend_driver"), std::string::npos) << path;
+}
+
+std::string writeFile(const std::string &name, const std::string &content) {
+  std::string path = testing::TempDir() + name;
+  FILE *file = std::fopen(path.c_str(), "w");
+  std::fputs(content.c_str(), file);
+  std::fclose(file);
+  return path;
+}
+
+int runWith(std::string first, std::string second = std::string()) {
+  std::string program = "bin/tarnwick";
+  char *argv[] = {program.data(), first.data(), second.data(), nullptr};
+  return runDriver(second.empty() ? 2 : 3, argv);
+}
+
+TEST(DriverDeathTest, MissingInputFile) {
+  EXPECT_EXIT(std::exit(runWith(testing::TempDir() + "no-such-file.smt")),
+              testing::ExitedWithCode(1), "^" + kBanner + "Error opening input file.\n$");
+}
+
+TEST(DriverDeathTest, ReadsOnlyTheFirstNamedFile) {
+  std::string input = writeFile("first.smt", "(benchmark b)\n");
+  EXPECT_EXIT(std::exit(runWith(input, testing::TempDir() + "no-such-file.smt")),
+              testing::ExitedWithCode(1),
+              "^" + kBanner + "error: syntax error\nError: Parsing failed\n$");
+}
+
+TEST(DriverDeathTest, SetsTheResourcesDirectoryFromArgumentZero) {
+  std::string input = writeFile("bad.smt", "(benchmark b)\n");
+  EXPECT_EXIT(
+      {
+        runWith(input);
+        std::exit(resourcesDirectory == "bin/resources/smt-backend/" ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
+TEST(DriverDeathTest, UnreadableInputIsAFatalScannerError) {
+  // A directory opens but cannot be read.
+  EXPECT_EXIT(std::exit(runWith(testing::TempDir())), testing::ExitedWithCode(2),
+              "^" + kBanner + "input in flex scanner failed\n$");
+}
+
+} // namespace
