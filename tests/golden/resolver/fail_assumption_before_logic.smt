@@ -1,0 +1,1 @@
+(benchmark b :assumption true :logic LRM :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :assumption (+ 1 2) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :formula (< 1 2 true))

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :formula (> 1.5 1))

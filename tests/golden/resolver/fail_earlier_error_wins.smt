@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :assumption (q 1))

@@ -1,0 +1,1 @@
+(benchmark b :extrafuns ((c Int)) :logic LRM :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :extrasorts ((U 0)) :logic LRM :formula true)

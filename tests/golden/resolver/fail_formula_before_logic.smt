@@ -1,0 +1,1 @@
+(benchmark b :formula (= 1 1) :logic LRM)

@@ -1,0 +1,1 @@
+(benchmark b :logic FiniteSetWithCard :formula (card (as emptySet (Set Int))))

@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :formula true :formula false)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((c Int) (c Bool)) :formula true)

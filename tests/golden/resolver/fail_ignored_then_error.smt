@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :status unsat :formula (> x 0))

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns (((ind f 1) Int Int)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrasorts (((ind S 2) Int)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic lrm :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :logic LRM :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((m ((x Int)) (m x))) :formula true)

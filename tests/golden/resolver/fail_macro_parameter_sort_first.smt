@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((g ((x V) (x Int)) x)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((g ((x Int) (x Int)) (+ x x))) :formula true)

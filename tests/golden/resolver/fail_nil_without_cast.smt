@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :formula (= (length nil) 0))

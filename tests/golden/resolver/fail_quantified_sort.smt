@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :formula (exists ((x Int) (y V)) (= x y)))

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :formula (forall ((x Int)) (+ x 1)))

@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :extrafuns ((i (Int Int))) :formula true)

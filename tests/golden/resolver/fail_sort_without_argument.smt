@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :extrafuns ((l List)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrasorts ((U 0) (U Int)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((+ Int Int Int)) :formula true)

@@ -1,0 +1,1 @@
+(benchmark b :logic ListWithLength :extrasorts ((Int 0)) :formula true)

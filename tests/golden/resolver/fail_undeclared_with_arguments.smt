@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :formula (or (f 1 true) false))

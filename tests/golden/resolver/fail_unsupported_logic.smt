@@ -1,0 +1,1 @@
+(benchmark b :logic AUFLIA :formula true)

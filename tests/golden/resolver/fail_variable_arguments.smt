@@ -1,0 +1,1 @@
+(benchmark b :logic LRM :extrafuns ((x Int)) :formula (forall ((x Int)) (x 1)))
