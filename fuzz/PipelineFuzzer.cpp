@@ -1,0 +1,69 @@
+// The whole pipeline on arbitrary bytes: scanning, parsing, translation, reflection, let
+// elimination and printing. Every input ends in a translation error or in an output that the
+// SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again.
+#include "backend/AxiomTemplate.h"
+#include "backend/BenchmarkWriter.h"
+#include "backend/OutputIdentifiers.h"
+#include "converter/Converter.h"
+#include "fuzz/MemoryStream.h"
+#include "resolver/TranslateBenchmark.h"
+#include "resolver/TranslationException.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The output text, or nothing when the input is rejected.
+std::optional<std::string> translate(const std::uint8_t *data, std::size_t size) {
+  FILE *input = Fuzz::openMemoryStream(data, size);
+  if (!input)
+    std::abort();
+  CountingPtr<Resolver::Benchmark> benchmark;
+  try {
+    benchmark = Resolver::translateBenchmark(input);
+  } catch (const Resolver::TranslationException &) {
+    fclose(input);
+    return std::nullopt;
+  }
+  fclose(input);
+
+  char *text = nullptr;
+  std::size_t length = 0;
+  FILE *output = open_memstream(&text, &length);
+  if (!output)
+    std::abort();
+  bool written = true;
+  {
+    SMTBackend::AxiomTemplates templates(TARNWICK_FUZZ_TEMPLATES);
+    SMTBackend::BenchmarkWriter writer(templates, output, benchmark);
+    try {
+      writer.write();
+    } catch (const SMTBackend::NameClashException &) {
+      written = false; // two input names would share one output name: refused, not a fault
+    }
+  }
+  fclose(output);
+  std::string result(text, length);
+  free(text);
+  if (!written) {
+    if (!result.empty())
+      std::abort(); // a refused benchmark writes nothing
+    return std::nullopt;
+  }
+  return result;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  std::optional<std::string> output = translate(data, size);
+  if (!output)
+    return 0;
+  if (!Converter::convert(*output).ok)
+    std::abort(); // the output is not a well-formed SMT-LIB 1.2 benchmark
+  if (translate(data, size) != output)
+    std::abort(); // the output depends on something other than the input
+  return 0;
+}
