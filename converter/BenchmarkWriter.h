@@ -3,6 +3,7 @@
 #include "converter/ExpressionWriter.h"
 #include "converter/SExprTree.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,11 @@ namespace Converter {
 // declarations and assertions in input order, then (check-sat) and (exit).
 class BenchmarkWriter {
 public:
-  explicit BenchmarkWriter(const SExprTree &tree) : tree_(tree), expressions_(tree, body_) {}
+  // sizeHint: about how long the script will be.
+  BenchmarkWriter(const SExprTree &tree, std::size_t sizeHint)
+      : tree_(tree), expressions_(tree, body_) {
+    body_.reserve(sizeHint);
+  }
 
   // Appends the whole script to out, or raises SyntaxError and appends nothing.
   void write(NodeId benchmark, std::string &out);

@@ -5,6 +5,8 @@
 #include "converter/SExprTree.h"
 #include "converter/SyntaxError.h"
 
+#include <new>
+
 namespace Converter {
 
 Conversion convert(std::string_view smt1) {
@@ -12,14 +14,18 @@ Conversion convert(std::string_view smt1) {
   try {
     SExprTree tree(smt1);
     NodeId benchmark = parseTopLevelList(smt1, tree);
-    BenchmarkWriter writer(tree);
-    // The script grows to about the input's size; one reservation saves the regrowth.
-    result.script.reserve(smt1.size() + smt1.size() / 4 + 256);
+    // The script is about as long as the input; reserving saves the regrowth.
+    std::size_t sizeHint = smt1.size() + smt1.size() / 4 + 256;
+    BenchmarkWriter writer(tree, sizeHint);
+    result.script.reserve(sizeHint);
     writer.write(benchmark, result.script);
     result.ok = true;
   } catch (const SyntaxError &e) {
     result.script.clear();
     result.error = "line " + std::to_string(e.line()) + ": " + e.what();
+  } catch (const std::bad_alloc &) {
+    result.script = std::string();
+    result.error = "out of memory";
   }
   return result;
 }

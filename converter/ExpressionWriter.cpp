@@ -17,6 +17,31 @@ std::string plural(std::uint32_t n) {
   return std::to_string(n) + (n == 1 ? " argument" : " arguments");
 }
 
+// What a binder must look like, for a binder that does not.
+std::string binderMessage(const Operator &op) {
+  switch (op.kind) {
+  case OperatorKind::Quantifier:
+    return "'" + std::string(op.smt1) + "' needs at least one sorted variable and a body";
+  case OperatorKind::TermLet:
+    return "expected (let (?v term) formula)";
+  case OperatorKind::FormulaLet:
+    return "expected (flet ($f formula) formula)";
+  case OperatorKind::Plain:
+  case OperatorKind::Collapsing:
+  case OperatorKind::TrueIfOne:
+  case OperatorKind::IffFold:
+  case OperatorKind::Product:
+  case OperatorKind::Constant:
+    break;
+  }
+  return "expected a binder";
+}
+
+bool isBinder(const Operator &op) {
+  return op.kind == OperatorKind::Quantifier || op.kind == OperatorKind::TermLet ||
+         op.kind == OperatorKind::FormulaLet;
+}
+
 std::string arityMessage(const Operator &op, std::uint32_t found) {
   std::string expected =
       op.minArgs == op.maxArgs ? plural(op.minArgs) : "at least " + plural(op.minArgs);
@@ -30,15 +55,38 @@ bool isName(TokenKind kind) {
 } // namespace
 
 void ExpressionWriter::writeExpression(NodeId id) {
-  pushNode(id);
-  while (!tasks_.empty()) {
-    Task task = tasks_.back();
-    tasks_.pop_back();
-    if (task.node == textTask)
-      out_ += task.text;
-    else
-      writeNode(task.node);
+  for (NodeId next = id; next != noNode;)
+    next = begin(next);
+  while (!frames_.empty()) {
+    Frame &frame = frames_.back();
+    if (frame.next == frame.end) {
+      out_ += ')';
+      frames_.pop_back();
+      continue;
+    }
+    // begin may push a frame; frame is not used after nextChild.
+    for (NodeId next = nextChild(frame); next != noNode;)
+      next = begin(next);
   }
+}
+
+NodeId ExpressionWriter::nextChild(Frame &frame) {
+  std::uint32_t i = frame.next++;
+  switch (frame.kind) {
+  case FrameKind::Arguments:
+    out_ += ' ';
+    return tree_.child(frame.list, i);
+  case FrameKind::IffFold:
+    if (i > 1)
+      out_ += i == 2 ? " " : ") ";
+    return tree_.child(frame.list, i);
+  case FrameKind::Let:
+    if (i == 0)
+      return tree_.child(frame.binding, 1);
+    out_ += ")) ";
+    return tree_.child(frame.list, 2);
+  }
+  return noNode;
 }
 
 void ExpressionWriter::writeSort(NodeId id) {
@@ -52,28 +100,14 @@ void ExpressionWriter::writeSort(NodeId id) {
     appendIdentifier(out_, name);
 }
 
-void ExpressionWriter::pushArguments(NodeId list, std::uint32_t from, std::uint32_t to,
-                                     std::string_view close) {
-  pushText(close);
-  for (std::uint32_t i = to; i > from; --i) {
-    pushNode(tree_.child(list, i - 1));
-    pushText(" ");
-  }
-}
-
-void ExpressionWriter::writeNode(NodeId id) {
-  if (tree_.isList(id))
-    writeList(id);
-  else
-    writeAtom(id);
-}
-
 void ExpressionWriter::writeAtom(NodeId id) {
   std::string_view text = tree_.text(id);
   switch (tree_.kind(id)) {
   case TokenKind::Identifier:
   case TokenKind::ArithSymbol:
     if (const Operator *op = findOperator(text)) {
+      if (isBinder(*op))
+        throw SyntaxError(tree_.line(id), binderMessage(*op));
       if (op->minArgs > 0)
         throw SyntaxError(tree_.line(id), arityMessage(*op, 0));
       out_ += op->smt2;
@@ -106,7 +140,11 @@ void ExpressionWriter::writeName(NodeId id) {
     appendArithSymbol(out_, tree_.text(id));
 }
 
-void ExpressionWriter::writeList(NodeId id) {
+NodeId ExpressionWriter::begin(NodeId id) {
+  if (!tree_.isList(id)) {
+    writeAtom(id);
+    return noNode;
+  }
   std::uint32_t count = countBeforeAnnotations(tree_, id);
   if (count == 0) {
     if (tree_.childCount(id) == 0)
@@ -115,54 +153,45 @@ void ExpressionWriter::writeList(NodeId id) {
                                           quoteText(tree_.text(tree_.child(id, 0))));
   }
   NodeId head = tree_.child(id, 0);
-  if (count == 1) {
-    // (t :a {v}), and (p) for a constant: the annotations go, the term stays.
-    pushNode(head);
-    return;
-  }
+  // (t :a {v}), and (p) for a constant: the annotations go, the term stays.
+  if (count == 1)
+    return head;
   if (!isName(tree_.kind(head)))
     throw SyntaxError(tree_.line(head),
                       "expected an operator or function name, found " +
                           (tree_.isList(head) ? std::string("'('") : quoteText(tree_.text(head))));
   if (const Operator *op = findOperator(tree_.text(head)))
-    writeOperator(*op, id, count);
-  else
-    writeApplication(id, count);
-}
-
-void ExpressionWriter::writeApplication(NodeId list, std::uint32_t count) {
+    return beginOperator(*op, id, count);
   out_ += '(';
-  writeName(tree_.child(list, 0));
-  pushArguments(list, 1, count, ")");
+  writeName(head);
+  openArguments(id, 1, count);
+  return noNode;
 }
 
-void ExpressionWriter::writeOperator(const Operator &op, NodeId list, std::uint32_t count) {
+NodeId ExpressionWriter::beginOperator(const Operator &op, NodeId list, std::uint32_t count) {
   std::uint32_t args = count - 1;
-  if (op.kind == OperatorKind::Quantifier)
-    return writeQuantifier(op, list, count);
-  if (op.kind == OperatorKind::TermLet || op.kind == OperatorKind::FormulaLet)
-    return writeLet(op, list, count);
+  if (op.kind == OperatorKind::Quantifier) {
+    beginQuantifier(op, list, count);
+    return noNode;
+  }
+  if (op.kind == OperatorKind::TermLet || op.kind == OperatorKind::FormulaLet) {
+    beginLet(op, list, count);
+    return noNode;
+  }
   if (args < op.minArgs || args > op.maxArgs)
     throw SyntaxError(tree_.line(list), arityMessage(op, args));
   if (args == 1 && (op.kind == OperatorKind::Collapsing || op.kind == OperatorKind::IffFold ||
-                    op.kind == OperatorKind::Product)) {
-    pushNode(tree_.child(list, 1));
-    return;
-  }
+                    op.kind == OperatorKind::Product))
+    return tree_.child(list, 1);
   if (args == 1 && op.kind == OperatorKind::TrueIfOne) {
     out_ += "true";
-    return;
+    return noNode;
   }
   if (op.kind == OperatorKind::IffFold) {
     for (std::uint32_t i = 1; i < args; ++i)
       out_ += "(= ";
-    for (std::uint32_t i = count; i > 2; --i) {
-      pushText(")");
-      pushNode(tree_.child(list, i - 1));
-      pushText(" ");
-    }
-    pushNode(tree_.child(list, 1));
-    return;
+    frames_.push_back({list, noNode, 1, count, FrameKind::IffFold});
+    return noNode;
   }
   if (op.kind == OperatorKind::Product && !nonlinear_) {
     std::uint32_t variableFactors = 0;
@@ -172,7 +201,8 @@ void ExpressionWriter::writeOperator(const Operator &op, NodeId list, std::uint3
   }
   out_ += '(';
   out_ += op.smt2;
-  pushArguments(list, 1, count, ")");
+  openArguments(list, 1, count);
+  return noNode;
 }
 
 // A numeral, possibly negated with ~ or unary -, in parentheses or annotated: what the
@@ -198,10 +228,9 @@ bool ExpressionWriter::isConstant(NodeId id) const {
 }
 
 // (forall (?x S) ... F): every variable in its own parentheses, at least one.
-void ExpressionWriter::writeQuantifier(const Operator &op, NodeId list, std::uint32_t count) {
+void ExpressionWriter::beginQuantifier(const Operator &op, NodeId list, std::uint32_t count) {
   if (count < 3)
-    throw SyntaxError(tree_.line(list), "'" + std::string(op.smt1) +
-                                            "' needs at least one sorted variable and a body");
+    throw SyntaxError(tree_.line(list), binderMessage(op));
   std::uint32_t variables = count - 2;
   for (std::uint32_t i = 1; i <= variables; ++i) {
     NodeId binding = tree_.child(list, i);
@@ -245,27 +274,22 @@ void ExpressionWriter::writeQuantifier(const Operator &op, NodeId list, std::uin
     writeSort(tree_.child(binding, 1));
     out_ += ')';
   }
-  out_ += ") ";
-  pushText(")");
-  pushNode(tree_.child(list, count - 1));
+  out_ += ')';
+  openArguments(list, count - 1, count);
 }
 
 // (let (?v t) F) and (flet ($f G) F): one binding each, which 2.6 writes (let ((v t)) F).
-void ExpressionWriter::writeLet(const Operator &op, NodeId list, std::uint32_t count) {
+void ExpressionWriter::beginLet(const Operator &op, NodeId list, std::uint32_t count) {
   bool termLet = op.kind == OperatorKind::TermLet;
   TokenKind variableKind = termLet ? TokenKind::TermVariable : TokenKind::FormulaVariable;
   NodeId binding = count == 3 ? tree_.child(list, 1) : list;
   if (count != 3 || !tree_.isList(binding) || tree_.childCount(binding) != 2 ||
       tree_.kind(tree_.child(binding, 0)) != variableKind)
-    throw SyntaxError(tree_.line(binding), termLet ? "expected (let (?v term) formula)"
-                                                   : "expected (flet ($f formula) formula)");
+    throw SyntaxError(tree_.line(binding), binderMessage(op));
   out_ += "(let ((";
   appendVariable(out_, tree_.text(tree_.child(binding, 0)));
   out_ += ' ';
-  pushText(")");
-  pushNode(tree_.child(list, 2));
-  pushText(")) ");
-  pushNode(tree_.child(binding, 1));
+  frames_.push_back({list, binding, 0, 2, FrameKind::Let});
 }
 
 } // namespace Converter

@@ -12,7 +12,7 @@ struct Operator;
 
 // Writes SMT-LIB 1.2 formulas, terms and sorts of the tree as SMT-LIB 2.6 text, appending
 // to one output string. Terms and formulas need no telling apart: every construct maps
-// by its head alone. Uses a work list, so the depth of an expression costs no stack.
+// by its head alone. Open lists wait on an explicit stack, so depth costs no call stack.
 class ExpressionWriter {
 public:
   ExpressionWriter(const SExprTree &tree, std::string &out) : tree_(tree), out_(out) {}
@@ -25,31 +25,37 @@ public:
   bool sawNonlinearProduct() const { return nonlinear_; }
 
 private:
-  // Either a node still to convert or a text to copy.
-  struct Task {
-    NodeId node;
-    std::string_view text;
+  // An open list whose children are being written, innermost last on frames_.
+  // Arguments: " child" for each, then ")". IffFold: the children of (iff a b c ...) as
+  // the tail of "(= (= a b) c)": a, " b", ") c", then ")". Let: the bound value, then
+  // ")) body", then ")".
+  enum class FrameKind : std::uint8_t { Arguments, IffFold, Let };
+  struct Frame {
+    NodeId list;
+    NodeId binding; // Let only: the (?v t) list
+    std::uint32_t next;
+    std::uint32_t end;
+    FrameKind kind;
   };
-  static constexpr NodeId textTask = ~NodeId{0};
+  static constexpr NodeId noNode = ~NodeId{0};
 
-  void pushText(std::string_view text) { tasks_.push_back({textTask, text}); }
-  void pushNode(NodeId id) { tasks_.push_back({id, {}}); }
-  // Pushes " arg" for the elements from..to-1 and then close, so they come out in order.
-  void pushArguments(NodeId list, std::uint32_t from, std::uint32_t to, std::string_view close);
-
-  void writeNode(NodeId id);
+  // Writes what comes before the node's children and opens its frame; returns the node to
+  // write in its place when the node stands for one of its children, as (and F) or (t :a).
+  NodeId begin(NodeId id);
+  NodeId nextChild(Frame &frame);
   void writeAtom(NodeId id);
-  void writeList(NodeId id);
-  void writeApplication(NodeId list, std::uint32_t count);
-  void writeOperator(const Operator &op, NodeId list, std::uint32_t count);
-  void writeQuantifier(const Operator &op, NodeId list, std::uint32_t count);
-  void writeLet(const Operator &op, NodeId list, std::uint32_t count);
+  NodeId beginOperator(const Operator &op, NodeId list, std::uint32_t count);
+  void beginQuantifier(const Operator &op, NodeId list, std::uint32_t count);
+  void beginLet(const Operator &op, NodeId list, std::uint32_t count);
   void writeName(NodeId id);
   bool isConstant(NodeId id) const;
+  void openArguments(NodeId list, std::uint32_t from, std::uint32_t end) {
+    frames_.push_back({list, noNode, from, end, FrameKind::Arguments});
+  }
 
   const SExprTree &tree_;
   std::string &out_;
-  std::vector<Task> tasks_;
+  std::vector<Frame> frames_;
   std::vector<bool> keptVariables_;
   bool nonlinear_ = false;
 };

@@ -1,5 +1,7 @@
 #include "converter/Operators.h"
 
+#include "converter/NameSet.h"
+
 #include <array>
 #include <limits>
 
@@ -39,13 +41,20 @@ constexpr std::array<Operator, 26> operators = {{
     {"store", "store", OperatorKind::Plain, 3, 3},
 }};
 
+constexpr std::array<std::string_view, operators.size()> operatorNames() {
+  std::array<std::string_view, operators.size()> names{};
+  for (std::size_t i = 0; i < operators.size(); ++i)
+    names[i] = operators[i].smt1;
+  return names;
+}
+
+constexpr NameSet operatorSet(operatorNames());
+
 } // namespace
 
 const Operator *findOperator(std::string_view name) {
-  for (const Operator &op : operators)
-    if (op.smt1 == name)
-      return &op;
-  return nullptr;
+  std::size_t i = operatorSet.indexOf(name);
+  return i == operators.size() ? nullptr : &operators[i];
 }
 
 } // namespace Converter

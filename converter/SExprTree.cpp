@@ -9,6 +9,13 @@
 
 namespace Converter {
 
+SExprTree::SExprTree(std::string_view text) : text_(text) {
+  // A token and its separator take about four characters; reserving for that spares most
+  // of the copying that growing by doubling would do.
+  nodes_.reserve(text.size() / 4 + 16);
+  childIds_.reserve(text.size() / 4 + 16);
+}
+
 NodeId SExprTree::addAtom(const Token &token) {
   auto offset = static_cast<std::uint32_t>(token.text.data() - text_.data());
   nodes_.push_back({token.kind, token.line, offset, static_cast<std::uint32_t>(token.text.size())});

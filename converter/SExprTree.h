@@ -22,7 +22,7 @@ public:
     std::uint32_t size;  // atom: length of its text; list: number of children
   };
 
-  explicit SExprTree(std::string_view text) : text_(text) {}
+  explicit SExprTree(std::string_view text);
 
   bool isList(NodeId id) const { return nodes_[id].kind == TokenKind::LeftParen; }
   TokenKind kind(NodeId id) const { return nodes_[id].kind; }

@@ -1,39 +1,34 @@
 #include "converter/Smt2Names.h"
 
-#include <algorithm>
+#include "converter/NameSet.h"
+
 #include <array>
 
 namespace Converter {
 
 namespace {
 
-template <std::size_t N>
-bool isOneOf(std::string_view name, const std::array<std::string_view, N> &names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-constexpr std::array<std::string_view, 15> smt1Words = {
-    "true", "false", "not",      "implies", "if_then_else", "and", "or",  "xor",
-    "iff",  "ite",   "distinct", "exists",  "forall",       "let", "flet"};
+constexpr NameSet smt1Words(std::array<std::string_view, 15>{
+    "true", "false", "not", "implies", "if_then_else", "and", "or", "xor", "iff", "ite", "distinct",
+    "exists", "forall", "let", "flet"});
 
 // Reserved words and hyphen-free command names of 2.6, the functions of its Ints theory
 // that 1.2 lacks, and two sort names the solvers keep for themselves.
-constexpr std::array<std::string_view, 19> renamedIdentifiers = {
-    "par",         "as",     "match", "NUMERAL", "DECIMAL", "STRING", "BINARY",
-    "HEXADECIMAL", "assert", "echo",  "exit",    "pop",     "push",   "reset",
-    "div",         "mod",    "abs",   "Bool",    "Real"};
+constexpr NameSet renamedIdentifiers(std::array<std::string_view, 19>{
+    "par", "as", "match", "NUMERAL", "DECIMAL", "STRING", "BINARY", "HEXADECIMAL", "assert", "echo",
+    "exit", "pop", "push", "reset", "div", "mod", "abs", "Bool", "Real"});
 
-constexpr std::array<std::string_view, 9> predefinedArith = {
-    "=", "<", "<=", ">", ">=", "+", "-", "*", "~"};
+constexpr NameSet predefinedArith(std::array<std::string_view, 9>{"=", "<", "<=", ">", ">=", "+",
+                                                                  "-", "*", "~"});
 
 } // namespace
 
 bool isSmt1Word(std::string_view name) {
-  return isOneOf(name, smt1Words);
+  return smt1Words.contains(name);
 }
 
 bool isPredefinedArithSymbol(std::string_view symbol) {
-  return isOneOf(symbol, predefinedArith);
+  return predefinedArith.contains(symbol);
 }
 
 namespace {
@@ -51,7 +46,7 @@ void appendQuotedIfNeeded(std::string &out, std::string_view name) {
 } // namespace
 
 void appendIdentifier(std::string &out, std::string_view name) {
-  if (isOneOf(name, renamedIdentifiers)) {
+  if (renamedIdentifiers.contains(name)) {
     out += name;
     out += '!';
     return;
