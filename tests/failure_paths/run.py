@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Runs the program on one input per failure path and checks, for each, that
+
+  - the exit status is the documented one (never a signal),
+  - standard output stays empty (nothing half-written),
+  - standard error holds the two banner lines, then the documented report
+    (its first lines exactly; any further lines are context lines "  in ..."),
+  - no sanitizer reports anything: in a sanitized build LeakSanitizer runs at
+    exit, so a leak on any error path fails its case.
+
+Usage: run.py --bin-dir DIR [--sanitized] [CASE ...]
+Cases are the table CASES below; naming some runs only those.
+"""
+import argparse
+import os
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SETS = "(benchmark b :logic FiniteSetWithCard "
+LRM = "(benchmark b :logic LRM "
+SYNTAX = ["error: syntax error", "Error: Parsing failed"]
+EXHAUSTED = ["error: memory exhausted", "Error: Parsing failed"]
+SCANNER_OUT_OF_MEMORY = {
+    "out of dynamic memory in yy_create_buffer()",
+    "out of dynamic memory in yyensure_buffer_stack()",
+    "out of dynamic memory in yy_get_next_buffer()",
+    "fatal error - scanner input buffer overflow",
+}
+
+
+def deep(n):
+    return SETS + ":formula " + "(not " * n + "true" + ")" * n + ")"
+
+
+# (name, input, status, first lines of the report). An input is text, or one of
+# the special values below; None as report means "see the case's own check".
+MISSING_FILE = object()
+DIRECTORY = object()
+CASES = [
+    # driver and front end
+    ("missing input file", MISSING_FILE, 1, ["Error opening input file."]),
+    ("read error on the input", DIRECTORY, 2, ["input in flex scanner failed"]),
+    ("empty input", "", 1, SYNTAX),
+    ("error token", SETS + ":formula [true])", 1, SYNTAX),
+    ("byte above 0x7f", SETS + ":formula tr\x80ue)", 1, SYNTAX),
+    ("premature end of input", SETS + ":formula (not true", 1, SYNTAX),
+    ("token after the benchmark", SETS + ":formula true) x", 1, SYNTAX),
+    ("string left open", SETS + ':notes "abc', 1, SYNTAX),
+    ("comment on the last line without line end", SETS + ":formula true) ;c", 1, SYNTAX),
+    ("benchmark without attributes", "(benchmark b)", 1, SYNTAX),
+    ("nesting beyond the parse stack", deep(6000), 1, EXHAUSTED),
+    ("long string literal", SETS + ':notes "' + "x" * 100000 + '" :formula (f))', 1, SYNTAX),
+    # attributes
+    ("second logic", SETS + ":logic LRM :formula true)", 1,
+     ["Error: Attribute :logic may only be given once"]),
+    ("extrasorts before logic", "(benchmark b :extrasorts ((U 0)) :formula true)", 1,
+     ["Error: Attribute :extrasorts must not be used before :logic"]),
+    ("extrafuns before logic", "(benchmark b :extrafuns ((c Int)) :formula true)", 1,
+     ["Error: Attribute :extrafuns must not be used before :logic"]),
+    ("assumption before logic", "(benchmark b :assumption true :formula true)", 1,
+     ["Error: Attribute :assumption must not be used before :logic"]),
+    ("formula before logic", "(benchmark b :formula true)", 1,
+     ["Error: Attribute :formula must not be used before :logic"]),
+    ("unsupported logic", "(benchmark b :logic AUFLIA :formula true)", 1,
+     ["Error: Unsupported :logic"]),
+    ("non-Boolean assumption", SETS + ":assumption 1 :formula true)", 1,
+     ["Error: :assumption has to be a boolean expression"]),
+    ("second formula", SETS + ":formula true :formula false)", 1,
+     ["Error: Benchmark must not contain more than one :formula"]),
+    ("non-Boolean formula", SETS + ":formula 1)", 1,
+     ["Error: :formula has to be a boolean expression"]),
+    ("no formula", SETS + ":assumption true)", 1, ["Error: Benchmark must contain a :formula"]),
+    ("no formula after ignored attributes", SETS + ":status sat :notes \"n\")", 1,
+     ["Ignoring :status sat ", 'Ignoring :notes "n"', "Error: Benchmark must contain a :formula"]),
+    ("indexed extra sort", SETS + ":extrasorts (((ind U 1) 0)) :formula true)", 1,
+     ["Error: Extra sort U is not allowed to be indexed"]),
+    ("indexed sort synonym", SETS + ":extrasorts (((ind S 1) Int)) :formula true)", 1,
+     ["Error: Extra sort S is not allowed to be indexed"]),
+    ("indexed extra function", SETS + ":extrafuns (((ind c 1) Int)) :formula true)", 1,
+     ["Error: Extra function c is not allowed to be indexed"]),
+    ("indexed macro", SETS + ":extrafuns (((ind m 1) ((x Int)) x)) :formula true)", 1,
+     ["Error: Macro m is not allowed to be indexed"]),
+    ("repeated macro parameter", SETS + ":extrafuns ((m ((x Int) (x Int)) x)) :formula true)", 1,
+     ["Error: Parameter names are not distinct in definition of macro m"]),
+    # declarations and lookups
+    ("sort declared twice", SETS + ":extrasorts ((U 0) (U 0)) :formula true)", 1,
+     ["Error: The sort U has already been declared"]),
+    ("synonym named like a sort", SETS + ":extrasorts ((U 0) (U Int)) :formula true)", 1,
+     ["Error: The sort U has already been declared"]),
+    ("synonym declared twice", SETS + ":extrasorts ((S Int) (S Int)) :formula true)", 1,
+     ["Error: The identifier S has already been declared as sort synonym"]),
+    ("function declared twice", SETS + ":extrafuns ((c Int) (c Int)) :formula true)", 1,
+     ["Error: The function c has already been declared"]),
+    ("macro named like a function", SETS + ":extrafuns ((c Int) (c ((x Int)) x)) :formula true)", 1,
+     ["Error: The function c has already been declared"]),
+    ("variable with arguments", SETS + ":formula (forall ((x Int)) (x 1)))", 1,
+     ["Error: Variable x cannot receive arguments"]),
+    ("undeclared constant", SETS + ":formula g)", 1, ["Error: The symbol g is not declared"]),
+    ("no fitting declaration", SETS + ":extrafuns ((f Int Bool)) :formula (f true))", 1,
+     ["Error: The symbol f with argument sorts (Bool) is not declared"]),
+    ("undeclared sort", SETS + ":extrafuns ((c V)) :formula true)", 1,
+     ["Error: The sort V is not declared"]),
+    ("undeclared literal kind", SETS + ":formula (= 1.5 1.5))", 1,
+     ["Error: Literals of the kind 1 are not declared"]),
+    ("wrong number of sort arguments", SETS + ":extrafuns ((c (Set Int Int))) :formula true)", 1,
+     ["Error: The sort constructor Set needs to receive 1 arguments"]),
+    ("ambiguous polymorphic reference", SETS + ":formula (= (card emptySet) 0))", 1,
+     ["Error: Reference to function emptySet is ambiguous.",
+      "Possibly you have forgotten a cast (as ...)."]),
+    # terms
+    ("non-Boolean quantifier body", SETS + ":formula (forall ((x Int)) x))", 1,
+     ["Error: The body of a quantifier has to be a boolean expression"]),
+    ("cast of a bound variable", SETS + ":formula (forall ((x Int)) (= (as x Int) 0)))", 1,
+     ["Error: Casts can only be applied to function symbols, not to (as x Int) "]),
+    ("error deep inside a long list", SETS + ":formula (and " + "true " * 200000 + "g))", 1,
+     ["Error: The symbol g is not declared"]),
+    ("error inside a deep term", SETS + ":formula " + "(not " * 1500 + "g" + ")" * 1500 + ")", 1,
+     ["Error: The symbol g is not declared"]),
+]
+
+
+def banner_ok(lines):
+    return (len(lines) >= 2 and lines[0] == "The Tarnwick pre-processor, version 2009-09-08"
+            and lines[1].startswith("(") and lines[1].endswith(")"))
+
+
+def sanitizer_report(err):
+    return "Sanitizer" in err or "runtime error:" in err
+
+
+def run(program, args, cwd, stdin=None, limit_bytes=None):
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+    return subprocess.run([program] + args, cwd=cwd, stdin=stdin, capture_output=True,
+                          timeout=300, preexec_fn=limit if limit_bytes else None)
+
+
+def check(name, proc, status, report):
+    """Returns the list of problems of one run."""
+    problems = []
+    err = proc.stderr.decode(errors="replace")
+    if sanitizer_report(err):
+        problems.append("sanitizer report")
+    if proc.returncode != status:
+        problems.append("status %d, expected %d" % (proc.returncode, status))
+    if proc.stdout:
+        problems.append("%d bytes on standard output" % len(proc.stdout))
+    lines = err.split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if not banner_ok(lines):
+        problems.append("banner missing")
+    rest = [l for l in lines[2:] if l != "Reading from stdin ..."]
+    if report is not None:
+        if rest[: len(report)] != report:
+            problems.append("report differs")
+        elif any(not l.startswith("  in ") for l in rest[len(report):]):
+            problems.append("unexpected lines after the report")
+    if problems:
+        print("FAIL %s: %s" % (name, ", ".join(problems)))
+        print("--- standard error (first 2000 characters)\n" + err[:2000])
+    return problems
+
+
+def run_case(program, tmp, case):
+    name, text, status, report = case
+    if text is MISSING_FILE:
+        return check(name, run(program, ["no-such-file.smt"], tmp), status, report)
+    if text is DIRECTORY:
+        os.makedirs(os.path.join(tmp, "adir"), exist_ok=True)
+        return check(name, run(program, ["adir"], tmp), status, report)
+    path = os.path.join(tmp, "input.smt")
+    with open(path, "wb") as f:
+        f.write(text.encode("latin-1"))
+    problems = check(name, run(program, ["input.smt"], tmp), status, report)
+    # The same input on standard input takes the same path.
+    with open(path, "rb") as f:
+        problems += check(name + " (stdin)", run(program, [], tmp, stdin=f), status, report)
+    return problems
+
+
+def scanner_out_of_memory(program, tmp):
+    """A token longer than the address space allows: the scanner's own message
+    and status 2, not an uncaught exception. Only without sanitizers, whose
+    shadow memory does not fit under an address-space limit."""
+    path = os.path.join(tmp, "long-token.smt")
+    with open(path, "wb") as f:
+        f.write(b"(benchmark b :logic FiniteSetWithCard :formula ")
+        chunk = b"x" * (1 << 20)
+        for _ in range(400):
+            f.write(chunk)
+        f.write(b")")
+    proc = run(program, ["long-token.smt"], tmp, limit_bytes=256 << 20)
+    os.remove(path)
+    err = proc.stderr.decode(errors="replace").split("\n")
+    problems = check("scanner out of memory", proc, 2, None)
+    if not problems and (len(err) < 3 or err[2] not in SCANNER_OUT_OF_MEMORY):
+        problems.append("report differs")
+        print("FAIL scanner out of memory: report differs\n" + "\n".join(err)[:2000])
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin-dir", required=True)
+    ap.add_argument("--sanitized", action="store_true")
+    ap.add_argument("cases", nargs="*")
+    args = ap.parse_args()
+    program = os.path.join(os.path.abspath(args.bin_dir), "tarnwick")
+    os.environ["ASAN_OPTIONS"] = "detect_leaks=1:" + os.environ.get("ASAN_OPTIONS", "")
+    os.environ["UBSAN_OPTIONS"] = "halt_on_error=1:print_stacktrace=1"
+    tmp = tempfile.mkdtemp(prefix="failure-paths-")
+    failed = passed = 0
+    try:
+        for case in CASES:
+            if args.cases and case[0] not in args.cases:
+                continue
+            if run_case(program, tmp, case):
+                failed += 1
+            else:
+                passed += 1
+        if not args.sanitized and (not args.cases or "scanner out of memory" in args.cases):
+            if scanner_out_of_memory(program, tmp):
+                failed += 1
+            else:
+                passed += 1
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
