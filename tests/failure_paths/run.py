@@ -203,6 +203,24 @@ def scanner_out_of_memory(program, tmp):
     return problems
 
 
+def template_missing(program, tmp):
+    """The program copied away from its templates: a benchmark that needs one is refused
+    with the template's path, and nothing of the output is written."""
+    bare = os.path.join(tmp, "bare")
+    os.makedirs(bare, exist_ok=True)
+    shutil.copy(program, bare)
+    with open(os.path.join(bare, "input.smt"), "w") as f:
+        f.write(SETS + ":extrafuns ((s (Set Int))) :formula (in 1 s))")
+    proc = run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+    problems = check("template missing", proc, 1, None)
+    report = proc.stderr.decode(errors="replace").split("\n")[2:]
+    if not problems and not (report and report[0].startswith("Error: File ")
+                             and report[0].endswith(" could not be opened")):
+        problems.append("report differs")
+        print("FAIL template missing: report differs\n" + "\n".join(report)[:2000])
+    return problems
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin-dir", required=True)
@@ -219,6 +237,11 @@ def main():
             if args.cases and case[0] not in args.cases:
                 continue
             if run_case(program, tmp, case):
+                failed += 1
+            else:
+                passed += 1
+        if not args.cases or "template missing" in args.cases:
+            if template_missing(program, tmp):
                 failed += 1
             else:
                 passed += 1
