@@ -1,0 +1,85 @@
+#include "resolver/ParseTreeTranslator.h"
+#include "theories/Empty.h"
+#include "theories/LogicFactories.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Each name with the number of families declared under it.
+template <class Table> std::map<std::string, int> countNames(const Table &table) {
+  std::map<std::string, int> counts;
+  for (const auto &entry : table)
+    ++counts[entry.first];
+  return counts;
+}
+
+std::map<std::string, int> once(const std::vector<std::vector<std::string>> &groups) {
+  std::map<std::string, int> counts;
+  for (const auto &group : groups)
+    for (const auto &name : group)
+      counts[name] = 1;
+  return counts;
+}
+
+const std::vector<std::string> coreNames = {"true",    "false", "not", "ite", "distinct",
+                                            "implies", "and",   "or",  "xor", "="};
+const std::vector<std::string> integerNames = {"-", "+", "*", "<=", "<", ">=", ">"};
+const std::vector<std::string> setNames = {"emptySet", "in",    "card",  "insert",
+                                           "subset",   "union", "inter", "setminus"};
+const std::vector<std::string> listNames = {"nil", "head", "tail",  "length",
+                                            "nth", "cons", "append"};
+const std::vector<std::string> mapNames = {"emptyMap", "apply",    "overwrite", "domain",
+                                           "range",    "restrict", "subtract"};
+const std::vector<std::string> relationNames = {"tuple", "project", "product"};
+const std::vector<std::string> lrmNames = {"inds", "elems"};
+
+// declareAll declares every included theory exactly once, also where
+// theories share the core and the integers.
+TEST(LogicDeclarations, EveryNameOnceInEveryLogic) {
+  struct Case {
+    const char *logic;
+    Theories::TheoryHelpers *(*factory)();
+    std::vector<std::vector<std::string>> functions;
+    std::vector<std::vector<std::string>> sorts;
+  };
+  const std::vector<Case> cases = {
+      {"FiniteSetWithCard",
+       Theories::makeSetsTheory,
+       {coreNames, integerNames, setNames},
+       {{"Bool", "Int", "Set"}}},
+      {"ListWithLength",
+       Theories::makeListsTheory,
+       {coreNames, integerNames, listNames},
+       {{"Bool", "Int", "List"}}},
+      {"FiniteMap",
+       Theories::makeMapsTheory,
+       {coreNames, integerNames, setNames, mapNames},
+       {{"Bool", "Int", "Set", "Map"}}},
+      {"FiniteRelationWithCard",
+       Theories::makeRelationsTheory,
+       {coreNames, integerNames, setNames, relationNames},
+       {{"Bool", "Int", "Set", "Tuple"}}},
+      {"LRM",
+       Theories::makeLrmTheory,
+       {coreNames, integerNames, setNames, listNames, relationNames, mapNames, lrmNames},
+       {{"Bool", "Int", "Set", "List", "Map", "Tuple"}}},
+  };
+  for (const Case &row : cases) {
+    SCOPED_TRACE(row.logic);
+    Resolver::ParseTreeTranslator translator;
+    Theories::TheoryHelpers *theory = row.factory();
+    theory->declareAll(translator);
+    EXPECT_EQ(countNames(translator.functionFamilies), once(row.functions));
+    EXPECT_EQ(countNames(translator.sortFamilies), once(row.sorts));
+    ASSERT_EQ(translator.literalSorts.size(), 1u);
+    EXPECT_EQ(translator.literalSorts.at(Resolver::numeralLiteral)->toString(), "Int");
+    EXPECT_EQ(theory->coreTheory()->coreTheory(), theory->coreTheory());
+  }
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "TheoryTestSupport.h"
+
+#include "resolver/TranslateBenchmark.h"
+#include "resolver/TranslationException.h"
+#include "visitors/Traverse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace TheoryTestSupport {
+
+using namespace SMTLibAbsyn;
+
+namespace {
+
+std::string firstLine(const std::string &text) {
+  return text.substr(0, text.find('\n'));
+}
+
+class ShowPre
+    : public Visitors::DefaultExpressionVisitor<int, int, CountingPtr<Visitors::PreVisitResult>> {
+public:
+  void visitExpression(const CountingPtr<Expression> &) override { result = Visitors::keepArg(); }
+};
+
+class ShowPost
+    : public Visitors::ArgExpressionVisitor<int, const std::vector<std::string> *, std::string> {
+public:
+  void visitVariable(const CountingPtr<Variable> &node) override {
+    result = std::to_string(node->index);
+    result.insert(result.begin(), '#');
+  }
+  void visitLiteral(const CountingPtr<Literal> &node) override { result = node->text; }
+  void visitFunctionApp(const CountingPtr<FunctionApp> &node) override {
+    if (sub->empty()) {
+      result = node->function->name.toString();
+      return;
+    }
+    std::ostringstream text;
+    text << '(' << node->function->name;
+    for (const std::string &arg : *sub)
+      text << ' ' << arg;
+    text << ')';
+    result = text.str();
+  }
+  void visitLetBinder(const CountingPtr<LetBinder> &) override { result = "(let ...)"; }
+  void visitQuantifiedExpression(const CountingPtr<QuantifiedExpression> &) override {
+    result = "(quantifier ...)";
+  }
+};
+
+} // namespace
+
+Translation translate(const std::string &logic, const std::string &extraSorts,
+                      const std::string &extraFuns, const std::string &term) {
+  std::string text = "(benchmark test :logic " + logic;
+  if (!extraSorts.empty())
+    text += " :extrasorts (" + extraSorts + ")";
+  if (!extraFuns.empty())
+    text += " :extrafuns (" + extraFuns + ")";
+  text += " :formula (= " + term + " " + term + "))";
+
+  FILE *stream = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::rewind(stream);
+  Translation translation;
+  try {
+    translation.benchmark = Resolver::translateBenchmark(stream);
+    auto equation = translation.benchmark->formula.dynamicCast<FunctionApp>();
+    translation.term = equation->args[0];
+  } catch (const Resolver::TranslationException &error) {
+    translation.fullError = error.what();
+    translation.error = firstLine(translation.fullError);
+  }
+  std::fclose(stream);
+  return translation;
+}
+
+std::string show(const CountingPtr<Expression> &expression) {
+  ShowPre pre;
+  ShowPost post;
+  return Visitors::traverse(expression, 0, pre, post);
+}
+
+CountingPtr<FunctionApp> firstApplicationOf(const CountingPtr<Expression> &expression,
+                                            const std::string &name) {
+  std::vector<CountingPtr<Expression>> pending = {expression};
+  while (!pending.empty()) {
+    CountingPtr<Expression> next = pending.back();
+    pending.pop_back();
+    auto app = next.dynamicCast<FunctionApp>();
+    if (app && app->function->name.toString() == name)
+      return app;
+    for (unsigned i = next->numChildren(); i-- > 0;)
+      pending.push_back(next->child(i));
+  }
+  return nullptr;
+}
+
+std::vector<std::string> slotsFor(Theories::Theory &theory,
+                                  const CountingPtr<Expression> &expression) {
+  RecordingVisitor visitor;
+  auto app = expression.dynamicCast<FunctionApp>();
+  if (app)
+    theory.acceptFunction(app, visitor);
+  return visitor.calls;
+}
+
+void checkResolutions(const std::string &logic, const std::string &extraSorts,
+                      const std::string &extraFuns, const std::vector<ResolutionCase> &cases) {
+  for (const ResolutionCase &row : cases) {
+    SCOPED_TRACE(logic + ": " + row.term);
+    Translation translation = translate(logic, extraSorts, extraFuns, row.term);
+    if (row.sort.empty()) {
+      EXPECT_EQ(translation.error, row.shape);
+      continue;
+    }
+    ASSERT_TRUE(translation.term) << translation.error;
+    EXPECT_EQ(show(translation.term), row.shape);
+    EXPECT_EQ(translation.term->getSort()->toString(), row.sort);
+    std::vector<std::string> expectedSlots;
+    if (!row.slot.empty())
+      expectedSlots.push_back(row.slot);
+    EXPECT_EQ(slotsFor(*translation.benchmark->theory, translation.term), expectedSlots);
+  }
+}
+
+} // namespace TheoryTestSupport
