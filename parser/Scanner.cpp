@@ -49,51 +49,99 @@ struct ByteClasses {
 };
 constexpr ByteClasses classes;
 
-struct ReservedToken {
-  const char *text;
-  std::size_t length;
-  TokenKind kind;
-};
+template <std::size_t N> bool spelled(const char *text, const char (&word)[N]) {
+  return std::memcmp(text, word, N - 1) == 0;
+}
 
-constexpr ReservedToken reservedWords[] = {
-    {"BINARY", 6, TokenKind::BinaryMeta},
-    {"HEXADECIMAL", 11, TokenKind::HexadecimalMeta},
-    {"NUMERAL", 7, TokenKind::NumeralMeta},
-    {"RATIONAL", 8, TokenKind::RationalMeta},
-    {"STRING", 6, TokenKind::StringMeta},
-    {"annot", 5, TokenKind::Annot},
-    {"as", 2, TokenKind::As},
-    {"benchmark", 9, TokenKind::BenchmarkWord},
-    {"exists", 6, TokenKind::Exists},
-    {"forall", 6, TokenKind::Forall},
-    {"ind", 3, TokenKind::Ind},
-    {"let", 3, TokenKind::Let},
-    {"sat", 3, TokenKind::Sat},
-    {"unknown", 7, TokenKind::Unknown},
-    {"unsat", 5, TokenKind::Unsat},
-};
+// A reserved word of the same length wins over the Symbol. Dispatching on
+// the length keeps the common case, an ordinary symbol, to one comparison.
+TokenKind reservedWordOr(const char *text, std::size_t length) {
+  switch (length) {
+  case 2:
+    if (spelled(text, "as"))
+      return TokenKind::As;
+    break;
+  case 3:
+    if (spelled(text, "let"))
+      return TokenKind::Let;
+    if (spelled(text, "ind"))
+      return TokenKind::Ind;
+    if (spelled(text, "sat"))
+      return TokenKind::Sat;
+    break;
+  case 5:
+    if (spelled(text, "annot"))
+      return TokenKind::Annot;
+    if (spelled(text, "unsat"))
+      return TokenKind::Unsat;
+    break;
+  case 6:
+    if (spelled(text, "forall"))
+      return TokenKind::Forall;
+    if (spelled(text, "exists"))
+      return TokenKind::Exists;
+    if (spelled(text, "BINARY"))
+      return TokenKind::BinaryMeta;
+    if (spelled(text, "STRING"))
+      return TokenKind::StringMeta;
+    break;
+  case 7:
+    if (spelled(text, "unknown"))
+      return TokenKind::Unknown;
+    if (spelled(text, "NUMERAL"))
+      return TokenKind::NumeralMeta;
+    break;
+  case 8:
+    if (spelled(text, "RATIONAL"))
+      return TokenKind::RationalMeta;
+    break;
+  case 9:
+    if (spelled(text, "benchmark"))
+      return TokenKind::BenchmarkWord;
+    break;
+  case 11:
+    if (spelled(text, "HEXADECIMAL"))
+      return TokenKind::HexadecimalMeta;
+    break;
+  default:
+    break;
+  }
+  return TokenKind::Symbol;
+}
 
-constexpr ReservedToken reservedAttributes[] = {
-    {":logic", 6, TokenKind::Logic},
-    {":family", 7, TokenKind::Family},
-    {":assumption", 11, TokenKind::Assumption},
-    {":formula", 8, TokenKind::Formula},
-    {":status", 7, TokenKind::StatusKeyword},
-    {":extrasorts", 11, TokenKind::ExtraSorts},
-    {":extrafuns", 10, TokenKind::ExtraFuns},
-    {":notes", 6, TokenKind::Notes},
-};
-
-// A reserved token of the same length wins over the Symbol or Keyword.
-template <std::size_t N>
-TokenKind reservedOr(const ReservedToken (&table)[N], const char *text, std::size_t length,
-                     TokenKind otherwise) {
-  if (length > 11)
-    return otherwise;
-  for (const ReservedToken &reserved : table)
-    if (reserved.length == length && std::memcmp(reserved.text, text, length) == 0)
-      return reserved.kind;
-  return otherwise;
+// The same for the reserved attribute names against a Keyword.
+TokenKind reservedAttributeOr(const char *text, std::size_t length) {
+  switch (length) {
+  case 6:
+    if (spelled(text, ":logic"))
+      return TokenKind::Logic;
+    if (spelled(text, ":notes"))
+      return TokenKind::Notes;
+    break;
+  case 7:
+    if (spelled(text, ":family"))
+      return TokenKind::Family;
+    if (spelled(text, ":status"))
+      return TokenKind::StatusKeyword;
+    break;
+  case 8:
+    if (spelled(text, ":formula"))
+      return TokenKind::Formula;
+    break;
+  case 10:
+    if (spelled(text, ":extrafuns"))
+      return TokenKind::ExtraFuns;
+    break;
+  case 11:
+    if (spelled(text, ":assumption"))
+      return TokenKind::Assumption;
+    if (spelled(text, ":extrasorts"))
+      return TokenKind::ExtraSorts;
+    break;
+  default:
+    break;
+  }
+  return TokenKind::Keyword;
 }
 
 [[noreturn]] void fatal(const char *message) {
@@ -286,7 +334,7 @@ void Scanner::next(Token &token) {
     }
     if (cls & SymbolStart) {
       std::size_t length = skipRun(1, SymbolRest);
-      TokenKind kind = reservedOr(reservedWords, buffer + tokenStart, length, TokenKind::Symbol);
+      TokenKind kind = reservedWordOr(buffer + tokenStart, length);
       if (kind == TokenKind::Symbol)
         finishText(token, kind, length);
       else
@@ -324,8 +372,7 @@ void Scanner::next(Token &token) {
       // ":" then a letter, punctuation or colon, then symbol characters.
       if (have(1) && (classes.of[at(1)] & KeywordStart)) {
         std::size_t length = skipRun(2, SymbolRest);
-        TokenKind kind =
-            reservedOr(reservedAttributes, buffer + tokenStart, length, TokenKind::Keyword);
+        TokenKind kind = reservedAttributeOr(buffer + tokenStart, length);
         if (kind == TokenKind::Keyword)
           finishText(token, kind, length);
         else
