@@ -113,32 +113,21 @@ const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &s
   if (known != sortNames.end())
     return known->second.second;
 
-  // Post-order over the sort with an explicit stack: a sort's identifier
-  // is built once the identifiers of all its arguments are known.
-  struct Frame {
-    SMTLibAbsyn::Sort *sort;
-    std::size_t nextArg;
-  };
-  std::vector<Frame> stack{{sort.get(), 0}};
+  // The identifier is the pre-order of the sort's constructor names joined
+  // by '_', written in one pass with an explicit stack, so a deep sort
+  // costs its size and no call stack.
+  OutputBuffer text;
+  std::vector<std::pair<const SMTLibAbsyn::Sort *, bool>> stack{{sort.get(), false}};
   while (!stack.empty()) {
-    Frame &frame = stack.back();
-    SMTLibAbsyn::Sort *current = frame.sort;
-    if (frame.nextArg < current->args.size()) {
-      SMTLibAbsyn::Sort *arg = current->args[frame.nextArg++].get();
-      if (!sortNames.count(arg))
-        stack.push_back({arg, 0});
-      continue;
-    }
+    auto [current, separated] = stack.back();
     stack.pop_back();
-    if (sortNames.count(current))
-      continue;
-    OutputBuffer text;
+    if (separated)
+      text << '_';
     writeName(text, current->ctor->name);
-    for (const auto &arg : current->args)
-      text << '_' << sortNames.find(arg.get())->second.second;
-    sortNames.emplace(current, std::make_pair(CountingPtr<SMTLibAbsyn::Sort>(current), text.str()));
+    for (auto arg = current->args.rbegin(); arg != current->args.rend(); ++arg)
+      stack.emplace_back(arg->get(), true);
   }
-  return sortNames.find(sort.get())->second.second;
+  return sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
 }
 
 } // namespace SMTBackend

@@ -24,20 +24,6 @@ PrinterArgument::Names push(const std::string &name, const PrinterArgument::Name
 
 } // namespace
 
-std::string boundVariableName(const PrinterContext &context, const std::string &inputName) {
-  std::string rest = inputName;
-  if (!rest.empty() && (rest.front() == '?' || rest.front() == '$'))
-    rest.erase(0, 1);
-  const std::string base = isValidIdentifier(rest) ? rest : "preproc_" + sanitiseName(rest);
-  if (!context.inScope(base))
-    return base;
-  for (unsigned long suffix = 1;; ++suffix) {
-    std::string candidate = base + "_" + std::to_string(suffix);
-    if (!context.inScope(candidate))
-      return candidate;
-  }
-}
-
 PrinterPreVisitor::PrinterPreVisitor(PrinterContext &context)
     : context(context), lineariser(context.out, context.mangler) {}
 
@@ -115,7 +101,7 @@ void PrinterPreVisitor::visitQuantifiedExpression(
   context.out << arg.prefix << (node->quantifier == 0 ? "(forall " : "(exists ");
   PrinterArgument::Names bodyNames = arg.boundNames;
   for (std::size_t i = 0; i < node->names.size(); ++i) {
-    std::string name = boundVariableName(context, node->names[i]);
+    std::string name = context.freshBoundName(node->names[i]);
     context.out << "(?" << name << ' ';
     context.mangler.writeSort(context.out, node->sorts[i]);
     context.out << ") ";

@@ -57,9 +57,4 @@ private:
 void writeExpression(OutputBuffer &out, Theories::Theory *theory, NameMangler &mangler,
                      const CountingPtr<SMTLibAbsyn::Expression> &expression);
 
-// The output name of a bound variable whose input name is inputName: one
-// leading ? or $ dropped, an invalid rest sanitised, and "_1", "_2", ...
-// appended while the name is in scope.
-std::string boundVariableName(const PrinterContext &context, const std::string &inputName);
-
 } // namespace SMTBackend

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Theories {
 class Theory;
@@ -33,6 +35,10 @@ public:
   void syncScope(const SMTLibAbsyn::PrinterArgument::Names &boundNames);
   void leaveScope(const SMTLibAbsyn::PrinterArgument::Names &outer);
   bool inScope(const std::string &nameWithoutSigil) const;
+  // The output name of a quantified variable whose input name is
+  // inputName: one leading ? or $ dropped, an invalid rest sanitised, and
+  // "_1", "_2", ... (the first that is free) appended while it is in scope.
+  std::string freshBoundName(const std::string &inputName);
   // Enters one name of a quantifier; boundNames is the list that now ends
   // with it.
   void addToScope(const std::string &nameWithoutSigil,
@@ -46,6 +52,12 @@ public:
 private:
   SMTLibAbsyn::PrinterArgument::Names scopeList;
   std::unordered_set<std::string> scopeNames;
+  // Suffixes handed out per base name, innermost last, and the base of each
+  // suffixed name. Scope is a stack, so while base_k is in scope every
+  // base_1 ... base_k is too, and the next free suffix lies above the last:
+  // nested binders of one name cost no search from _1.
+  std::unordered_map<std::string, std::vector<unsigned long>> suffixesInScope;
+  std::unordered_map<std::string, std::string> suffixedBase;
 };
 
 } // namespace SMTBackend
