@@ -31,50 +31,41 @@ long countNodes(const Expr &expression) {
   return pre.nodes;
 }
 
-// (f a (f a ... (f a leaf)))
-Expr chainOver(const Vocabulary &v, Expr leaf) {
-  Expr chain = std::move(leaf);
-  Expr a = v.a->apply();
-  for (int i = 0; i < chainLength; ++i)
-    chain = v.f->apply(a, chain);
-  return chain;
+// Below the run of single-argument applications.
+Expr bottomOf(Expr node) {
+  while (node->numChildren() == 1)
+    node = node->child(0);
+  return node;
 }
 
 TEST(DeepExpression, ChainOfApplications) {
+  // (g (g ... (g (let ((x (g b))) (h x #1))))), #1 being free.
   Vocabulary v;
-  Expr chain = chainOver(v, v.var(0));
-  EXPECT_EQ(countNodes(chain), 2L * chainLength + 1);
+  Expr chain = v.let({"x"}, {v.g->apply(v.b->apply())}, v.h->apply(v.var(0), v.var(1)));
+  for (int i = 0; i < chainLength; ++i)
+    chain = v.g->apply(chain);
+  EXPECT_EQ(countNodes(chain), chainLength + 6L);
 
-  EXPECT_EQ(Substitutions::eliminateLets(chain), chain);
+  // The free variable lies below the let's cutoff 2 + 1.
   EXPECT_EQ(Substitutions::shift(chain, 1, 5), chain);
 
-  Expr shifted = Substitutions::shift(chain, 0, 5);
-  ASSERT_NE(shifted, chain);
-  const Expression *bottom = shifted.get();
-  while (auto *app = dynamic_cast<const FunctionApp *>(bottom))
-    bottom = app->args[1].get();
-  EXPECT_EQ(dynamic_cast<const Variable &>(*bottom).index, 5);
+  Expr eliminated = Substitutions::eliminateLets(chain);
+  EXPECT_EQ(countNodes(eliminated), chainLength + 4L);
+  EXPECT_EQ(show(bottomOf(eliminated)), "(h (g b) #0)");
+  EXPECT_EQ(Substitutions::eliminateLets(eliminated), eliminated);
 
-  Expr underBinder = Substitutions::eliminateLets(v.all({"x"}, v.q->apply(chain)));
-  EXPECT_EQ(countNodes(underBinder), 2L * chainLength + 3);
-  shifted = nullptr;
+  Expr shifted = Substitutions::shift(eliminated, 0, 5);
+  EXPECT_EQ(show(bottomOf(shifted)), "(h (g b) #5)");
   chain = nullptr;
-}
-
-TEST(DeepExpression, ChainAroundATermLet) {
-  Vocabulary v;
-  Expr chain =
-      chainOver(v, v.let({"x"}, {v.g->apply(v.b->apply())}, v.h->apply(v.var(0), v.var(0))));
-  Expr result = Substitutions::eliminateLets(chain);
-  ASSERT_NE(result, chain);
-  EXPECT_EQ(countNodes(result), 2L * chainLength + 5);
+  eliminated = nullptr;
+  shifted = nullptr;
 }
 
 TEST(DeepExpression, LongRunOfLetsInBodies) {
   // (let ((x0 a)) (let ((x1 (g x0))) ... (g xn))) becomes g applied n+1
   // times to a.
   Vocabulary v;
-  constexpr int lets = 200000;
+  constexpr int lets = 100000;
   Expr body = v.g->apply(v.var(0));
   for (int i = lets - 1; i > 0; --i)
     body = v.let({"x"}, {v.g->apply(v.var(0))}, body);

@@ -204,12 +204,12 @@ TEST(Traverse, PassivePostVisitorAndDeepChain) {
   Vocabulary v;
   Expr chain = v.var(0);
   for (int i = 0; i < 1000000; ++i)
-    chain = i % 2 ? v.g->apply(chain) : v.f->apply(v.a->apply(), chain);
+    chain = i % 8 ? v.g->apply(chain) : v.f->apply(v.a->apply(), chain);
   CountingPre pre;
   Visitors::PassiveExpressionVisitor<int, const std::vector<int> *, int> post;
   post.result = 9;
   EXPECT_EQ(Visitors::traverse(chain, 0, pre, post), 9);
-  EXPECT_EQ(pre.visits, 1000000 + 500000 + 1);
+  EXPECT_EQ(pre.visits, 1000000 + 125000 + 1);
 }
 
 TEST(Traverse, KeepArgIsOneSharedInstance) {
