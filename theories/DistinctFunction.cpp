@@ -25,9 +25,9 @@ CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices,
 CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices, const Sorts &argSorts) {
   if (!indices.empty() || !Resolver::allSortsEqual(argSorts))
     throw Resolver::NoSuchSymbolException("");
-  for (const auto &instance : instances)
-    if (Resolver::sortListsEqual(instance->argSorts, argSorts))
-      return instance;
+  auto [position, isNew] = positions.try_emplace(sortListKey(argSorts), instances.size());
+  if (!isNew)
+    return instances[position->second];
   CountingPtr<MonoFunction> instance(new ParentMonoFunction(
       "distinct", argSorts, SMTLibAbsyn::boolSort, CountingPtr<FunctionFamily>(this)));
   instances.push_back(instance);

@@ -2,7 +2,10 @@
 
 #include "driver/CountingPtr.h"
 #include "resolver/FunctionFamily.h"
+#include "theories/SortListKey.h"
 
+#include <cstddef>
+#include <map>
 #include <vector>
 
 namespace Theories {
@@ -25,6 +28,10 @@ public:
 
   // In order of creation.
   std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> instances;
+
+private:
+  // Position in instances by argument sorts.
+  std::map<SortListKey, std::size_t> positions;
 };
 
 } // namespace Theories

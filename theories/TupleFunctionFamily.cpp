@@ -1,6 +1,5 @@
 #include "theories/TupleFunctionFamily.h"
 
-#include "resolver/SortEquality.h"
 #include "resolver/TranslationException.h"
 #include "theories/ParentMonoFunction.h"
 
@@ -33,10 +32,15 @@ CountingPtr<MonoFunction> TupleFunctionFamily::resolve(const Indices &indices,
 }
 
 CountingPtr<MonoFunction> TupleFunctionFamily::findInstance(const Sorts &argSorts) const {
-  for (const auto &instance : instances)
-    if (Resolver::sortListsEqual(instance->argSorts, argSorts))
-      return instance;
-  return nullptr;
+  auto found = firstBySorts.find(sortListKey(argSorts));
+  return found == firstBySorts.end() ? nullptr : instances[found->second];
+}
+
+const CountingPtr<MonoFunction> &
+TupleFunctionFamily::addInstance(CountingPtr<MonoFunction> instance) {
+  firstBySorts.try_emplace(sortListKey(instance->argSorts), instances.size());
+  instances.push_back(std::move(instance));
+  return instances.back();
 }
 
 TupleCtor::TupleCtor(CountingPtr<TupleSortCtor> tupleSorts)
@@ -50,11 +54,9 @@ CountingPtr<MonoFunction> TupleCtor::resolve(const Indices &indices, const Sorts
     refuse();
   if (CountingPtr<MonoFunction> known = findInstance(argSorts))
     return known;
-  CountingPtr<MonoFunction> instance(
-      new ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier("tuple", indices), argSorts,
-                             Sort::make(ctor, argSorts), CountingPtr<FunctionFamily>(this)));
-  instances.push_back(instance);
-  return instance;
+  return addInstance(new ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier("tuple", indices),
+                                            argSorts, Sort::make(ctor, argSorts),
+                                            CountingPtr<FunctionFamily>(this)));
 }
 
 TupleProjection::TupleProjection(CountingPtr<TupleSortCtor> tupleSorts)
@@ -71,15 +73,13 @@ CountingPtr<MonoFunction> TupleProjection::resolve(const Indices &indices, const
   if (argSorts.size() != 1 || !tupleSorts->isMember(argSorts[0]->ctor) ||
       argSorts[0]->ctor->arity != arity || argSorts[0]->args.size() != std::size_t(arity))
     refuse();
+  auto [found, isNew] = positions.try_emplace({indices, sortListKey(argSorts)}, instances.size());
+  if (!isNew)
+    return instances[found->second];
   const CountingPtr<Sort> &tuple = argSorts[0];
-  for (const auto &instance : instances)
-    if (instance->name.indices == indices && instance->argSorts[0]->equals(tuple))
-      return instance;
-  CountingPtr<MonoFunction> instance(new ParentMonoFunction(
+  return addInstance(new ParentMonoFunction(
       SMTLibAbsyn::IndexedIdentifier("project", indices), argSorts,
       tuple->args[static_cast<std::size_t>(position - 1)], CountingPtr<FunctionFamily>(this)));
-  instances.push_back(instance);
-  return instance;
 }
 
 TupleProduct::TupleProduct(CountingPtr<TupleSortCtor> tupleSorts, CountingPtr<SortCtor> setCtor)
@@ -100,11 +100,9 @@ CountingPtr<MonoFunction> TupleProduct::resolve(const Indices &indices, const So
     elementSorts.push_back(sort->args[0]);
   }
   CountingPtr<Sort> tuple = Sort::make(ctor, std::move(elementSorts));
-  CountingPtr<MonoFunction> instance(
-      new ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier("product", indices), argSorts,
-                             Sort::make(setCtor, tuple), CountingPtr<FunctionFamily>(this)));
-  instances.push_back(instance);
-  return instance;
+  return addInstance(new ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier("product", indices),
+                                            argSorts, Sort::make(setCtor, tuple),
+                                            CountingPtr<FunctionFamily>(this)));
 }
 
 } // namespace Theories

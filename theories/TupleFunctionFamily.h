@@ -3,8 +3,12 @@
 #include "absyn/SortCtor.h"
 #include "driver/CountingPtr.h"
 #include "resolver/FunctionFamily.h"
+#include "theories/SortListKey.h"
 #include "theories/TupleSortCtor.h"
 
+#include <cstddef>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace Theories {
@@ -31,6 +35,14 @@ public:
 
 protected:
   explicit TupleFunctionFamily(CountingPtr<TupleSortCtor> tupleSorts);
+
+  // Appends instance to instances and returns it.
+  const CountingPtr<SMTLibAbsyn::MonoFunction> &
+  addInstance(CountingPtr<SMTLibAbsyn::MonoFunction> instance);
+
+private:
+  // Position in instances of the first instance for each argument sort list.
+  std::map<SortListKey, std::size_t> firstBySorts;
 };
 
 // ((ind tuple n) x1 ... xn) of sort ((ind Tuple n) s1 ... sn).
@@ -53,6 +65,10 @@ public:
   using TupleFunctionFamily::resolve;
   CountingPtr<SMTLibAbsyn::MonoFunction> resolve(const Indices &indices,
                                                  const Sorts &argSorts) override;
+
+private:
+  // Position in instances by the indices as written and the tuple sort.
+  std::map<std::pair<Indices, SortListKey>, std::size_t> positions;
 };
 
 // ((ind product n) S1 ... Sn): the set of n-tuples over n sets.

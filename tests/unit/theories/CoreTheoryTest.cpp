@@ -1,7 +1,11 @@
 #include "TheoryTestSupport.h"
 
 #include "absyn/Expression.h"
+#include "resolver/TranslationException.h"
 #include "theories/Empty.h"
+#include "theories/LogicFactories.h"
+#include "theories/ParentMonoFunction.h"
+#include "theories/Sets.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,33 @@ TEST(CoreTheory, RepeatedUsesShareTheInstance) {
     auto right = equation->args[1].dynamicCast<SMTLibAbsyn::FunctionApp>();
     EXPECT_EQ(left->function, right->function);
   }
+}
+
+// Instances are shared by structurally equal argument sorts, whatever the
+// sort objects.
+TEST(DistinctFunction, OneInstancePerArgumentSortList) {
+  Theories::Integers *integers =
+      static_cast<Theories::Sets *>(Theories::makeSetsTheory())->integers;
+  Theories::DistinctFunction &distinct = *integers->core->distinctFamily;
+  auto pair = distinct.resolve({integers->intSort(), integers->intSort()});
+  EXPECT_EQ(pair->name.toString(), "distinct");
+  EXPECT_EQ(pair->resultSort, SMTLibAbsyn::boolSort);
+  EXPECT_EQ(Theories::parentOf(*pair), &distinct);
+  EXPECT_EQ(distinct.resolve({integers->intSort(), integers->intSort()}), pair);
+  EXPECT_EQ(distinct.resolve({}, SMTLibAbsyn::boolSort, {integers->intSort(), integers->intSort()}),
+            pair);
+
+  auto none = distinct.resolve({});
+  EXPECT_NE(none, pair);
+  EXPECT_TRUE(none->argSorts.empty());
+  EXPECT_NE(distinct.resolve({integers->intSort()}), pair);
+  EXPECT_EQ(distinct.instances.size(), 3u);
+
+  EXPECT_THROW(distinct.resolve({"1"}, {integers->intSort()}), Resolver::NoSuchSymbolException);
+  EXPECT_THROW(distinct.resolve({}, integers->intSort(), {integers->intSort()}),
+               Resolver::NoSuchSymbolException);
+  EXPECT_THROW(distinct.resolve({integers->intSort(), SMTLibAbsyn::boolSort}),
+               Resolver::NoSuchSymbolException);
 }
 
 class FallbackOnlyVisitor : public Theories::FunctionVisitor {
