@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -416,6 +417,12 @@ void startScanner(FILE *input) {
   scanner.start(input);
 }
 
+// Token texts and string content grow without limit; running out of memory
+// for them is the scanner's fatal condition, not the parser's.
 void nextToken(Token &token) {
-  scanner.next(token);
+  try {
+    scanner.next(token);
+  } catch (const std::bad_alloc &) {
+    fatal("fatal error - scanner input buffer overflow");
+  }
 }
