@@ -1,5 +1,6 @@
 #include "substitutions/LetElimination.h"
 
+#include "substitutions/PendingLet.h"
 #include "substitutions/Shift.h"
 
 namespace Substitutions {
@@ -44,24 +45,24 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
   if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
     // A let around a formula stays: its bindings are evaluated outside it,
     // its body sees one self-mapping entry per bound variable.
-    std::vector<LetEnvironment> childArgs(bindings, arg);
-    childArgs.push_back(extendWithVariables(
-        shiftEnvironment(arg, static_cast<std::int32_t>(bindings)), node->sorts));
-    result = Visitors::subArgs(std::move(childArgs));
+    result = formulaLetResult.make([&](std::vector<LetEnvironment> &childArgs) {
+      childArgs.assign(bindings, arg);
+      childArgs.push_back(extendWithVariables(
+          shiftEnvironment(arg, static_cast<std::int32_t>(bindings)), node->sorts));
+    });
     return;
   }
-  // A term let goes: the body takes its place, its variables replaced by
-  // the let-free bound expressions, the last binding at index 0.
-  LetEnvironment extended = arg;
-  for (const CountingPtr<Expression> &bound : node->bound)
-    extended = prepend(eliminateLets(bound, arg), extended);
-  result = Visitors::tryAgain(node->body, std::move(extended));
+  // A term let goes: its body takes its place, with the let-free bound
+  // expressions in front of the environment, the last binding at index 0.
+  // The bindings are freed of lets on the way, in this same traversal.
+  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg)), arg);
 }
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   const auto variables = static_cast<std::int32_t>(node->sorts.size());
-  result = Visitors::uniSubArgs(extendWithVariables(shiftEnvironment(arg, variables), node->sorts));
+  result =
+      quantifierResult.make(extendWithVariables(shiftEnvironment(arg, variables), node->sorts));
 }
 
 void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {

@@ -2,6 +2,7 @@
 
 #include "absyn/Expression.h"
 #include "driver/SinglyLinkedList.h"
+#include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
 namespace Substitutions {
@@ -32,6 +33,10 @@ public:
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
   void
   visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+
+private:
+  Visitors::ReusableUniSubArgs<LetEnvironment> quantifierResult;
+  Visitors::ReusableSubArgs<LetEnvironment> formulaLetResult;
 };
 
 // Replaces each variable by its environment entry; every other node is

@@ -27,16 +27,17 @@ void VariableShiftPreVisitor::visitExpression(const CountingPtr<Expression> &) {
 
 void VariableShiftPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
   // The bindings lie outside the let's scope; only the body is under it.
-  const auto bindings = static_cast<std::int32_t>(node->bound.size());
-  std::vector<VariableShiftContext> childArgs(node->bound.size(), arg);
-  childArgs.push_back({arg.cutoff + bindings, arg.amount});
-  result = Visitors::subArgs(std::move(childArgs));
+  result = letResult.make([&](std::vector<VariableShiftContext> &childArgs) {
+    const auto bindings = static_cast<std::int32_t>(node->bound.size());
+    childArgs.assign(node->bound.size(), arg);
+    childArgs.push_back({arg.cutoff + bindings, arg.amount});
+  });
 }
 
 void VariableShiftPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   const auto variables = static_cast<std::int32_t>(node->sorts.size());
-  result = Visitors::uniSubArgs(VariableShiftContext{arg.cutoff + variables, arg.amount});
+  result = quantifierResult.make({arg.cutoff + variables, arg.amount});
 }
 
 void VariableShiftPostVisitor::visitExpression(const CountingPtr<Expression> &node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "absyn/Expression.h"
+#include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
 #include <cstdint>
@@ -24,6 +25,12 @@ public:
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
   void
   visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+
+private:
+  // Binders need arguments of their own; reusing the results keeps an
+  // unchanged expression free of allocations.
+  Visitors::ReusableUniSubArgs<VariableShiftContext> quantifierResult;
+  Visitors::ReusableSubArgs<VariableShiftContext> letResult;
 };
 
 // Rebuilds only what changed: a variable at or above the cutoff moves by

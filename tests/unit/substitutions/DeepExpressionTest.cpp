@@ -76,3 +76,20 @@ TEST(DeepExpression, LongRunOfLetsInBodies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeepExpression, LetsNestedInBindings) {
+  // (let ((x (let ((x ... (let ((x a)) (g x)) ...)) (g x))) (g x)): the
+  // bindings are freed of lets within the one traversal, so nesting in
+  // bindings costs no machine stack either.
+  Vocabulary v;
+  constexpr int depth = 100000;
+  Expr expression = v.a->apply();
+  for (int i = 0; i < depth; ++i)
+    expression = v.let({"x"}, {expression}, v.g->apply(v.var(0)));
+  Expr result = Substitutions::eliminateLets(expression);
+  EXPECT_EQ(countNodes(result), depth + 1L);
+}
+
+} // namespace

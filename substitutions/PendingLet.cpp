@@ -1,0 +1,50 @@
+#include "substitutions/PendingLet.h"
+
+namespace Substitutions {
+
+using SMTLibAbsyn::Expression;
+
+BindingSlot::~BindingSlot() = default;
+
+LetSequence::~LetSequence() = default;
+
+// Only the let-elimination visitors ever meet these nodes.
+void BindingSlot::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
+  if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
+    pre->result = Visitors::keepArg();
+    return;
+  }
+  auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
+  entry->head = post.sub->front();
+  post.result = entry->head;
+}
+
+void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
+  if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
+    pre->result = Visitors::subArgs(childArgs);
+    return;
+  }
+  auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
+  post.result = post.sub->back();
+}
+
+CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
+                                         const LetEnvironment &environment) {
+  const std::size_t bindings = let.bound.size();
+  LetEnvironment bodyEnvironment = environment;
+  std::vector<LetEnvironment> entries(bindings);
+  for (std::size_t j = 0; j < bindings; ++j) {
+    bodyEnvironment = prepend(CountingPtr<Expression>(), bodyEnvironment);
+    entries[j] = bodyEnvironment;
+  }
+  Expression::Children children;
+  children.reserve(bindings + 1);
+  for (std::size_t j = 0; j < bindings; ++j)
+    children.push_back(new BindingSlot(let.bound[j], entries[j]));
+  children.push_back(let.body);
+  std::vector<LetEnvironment> childArgs(bindings, environment);
+  childArgs.push_back(std::move(bodyEnvironment));
+  return new LetSequence(std::move(children), std::move(childArgs));
+}
+
+} // namespace Substitutions
