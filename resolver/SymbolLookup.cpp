@@ -1,5 +1,6 @@
 #include "resolver/ParseTreeTranslator.h"
 
+#include "resolver/ExactClass.h"
 #include "resolver/TranslationException.h"
 
 namespace Resolver {
@@ -104,7 +105,7 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
 }
 
 IndexedIdentifier ParseTreeTranslator::translateIdentifier(Identifier *identifier) const {
-  if (auto *indexed = dynamic_cast<IndexIdent *>(identifier)) {
+  if (auto *indexed = asExactly<IndexIdent>(identifier)) {
     std::vector<std::string> indices;
     for (ListIndexC *list = indexed->listIndexC; list; list = list->listIndexC)
       indices.push_back(static_cast<Index *>(list->indexC)->numeral);
@@ -114,7 +115,7 @@ IndexedIdentifier ParseTreeTranslator::translateIdentifier(Identifier *identifie
 }
 
 CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
-  if (auto *composite = dynamic_cast<CompositeSort *>(sort)) {
+  if (auto *composite = asExactly<CompositeSort>(sort)) {
     CountingPtr<SortCtor> ctor = lookupSortCtor(translateIdentifier(composite->identifier));
     Sort::Args args;
     for (ListSort *list = composite->listSort; list; list = list->listSort)

@@ -1,6 +1,7 @@
 #include "resolver/ParseTreeTranslator.h"
 
 #include "parser/PrintAbsyn.h"
+#include "resolver/ExactClass.h"
 #include "resolver/TranslationException.h"
 
 // Terms are translated by a loop over two stacks instead of recursion:
@@ -28,25 +29,25 @@ using SMTLibAbsyn::Variable;
 namespace {
 
 LiteralKind literalKindOf(SpecConstant *constant) {
-  if (dynamic_cast<NumConstant *>(constant))
+  if (asExactly<NumConstant>(constant))
     return numeralLiteral;
-  if (dynamic_cast<RatConstant *>(constant))
+  if (asExactly<RatConstant>(constant))
     return decimalLiteral;
-  if (dynamic_cast<HexConstant *>(constant))
+  if (asExactly<HexConstant>(constant))
     return hexadecimalLiteral;
-  if (dynamic_cast<BinConstant *>(constant))
+  if (asExactly<BinConstant>(constant))
     return binaryLiteral;
   return stringLiteral;
 }
 
 const std::string &literalText(SpecConstant *constant) {
-  if (auto *numeral = dynamic_cast<NumConstant *>(constant))
+  if (auto *numeral = asExactly<NumConstant>(constant))
     return numeral->numeral;
-  if (auto *rational = dynamic_cast<RatConstant *>(constant))
+  if (auto *rational = asExactly<RatConstant>(constant))
     return rational->rational;
-  if (auto *hexadecimal = dynamic_cast<HexConstant *>(constant))
+  if (auto *hexadecimal = asExactly<HexConstant>(constant))
     return hexadecimal->hexadecimal;
-  if (auto *binary = dynamic_cast<BinConstant *>(constant))
+  if (auto *binary = asExactly<BinConstant>(constant))
     return binary->binary;
   return static_cast<StringConstant *>(constant)->string;
 }
@@ -106,16 +107,16 @@ void ParseTreeTranslator::stepTerm() {
 
 void ParseTreeTranslator::expandTerm(Term *term) {
   // An annotation has no meaning here: the annotated term stands for it.
-  if (auto *annotated = dynamic_cast<AnnotationTerm *>(term)) {
+  if (auto *annotated = asExactly<AnnotationTerm>(term)) {
     pendingTerms.push_back(annotated->term);
     return;
   }
   pendingTerms.push_back(term);
   pendingTerms.push_back(&buildMarker);
-  if (auto *application = dynamic_cast<FunctionTerm *>(term)) {
+  if (auto *application = asExactly<FunctionTerm>(term)) {
     for (ListTerm *list = application->listTerm; list; list = list->listTerm)
       pendingTerms.push_back(list->term);
-  } else if (auto *let = dynamic_cast<LetTerm *>(term)) {
+  } else if (auto *let = asExactly<LetTerm>(term)) {
     // Bound terms first, in the scope outside the let; then the binding;
     // then the body in the extended scope.
     pendingTerms.push_back(let->term);
@@ -123,7 +124,7 @@ void ParseTreeTranslator::expandTerm(Term *term) {
     pendingTerms.push_back(&bindMarker);
     for (ListBindingC *list = let->listBindingC; list; list = list->listBindingC)
       pendingTerms.push_back(bindingOf(list)->term);
-  } else if (auto *quantifier = dynamic_cast<QuantifierTerm *>(term)) {
+  } else if (auto *quantifier = asExactly<QuantifierTerm>(term)) {
     pendingTerms.push_back(quantifier->term);
     for (ListSortedVariableC *list = quantifier->listSortedVariableC; list;
          list = list->listSortedVariableC) {
@@ -134,9 +135,7 @@ void ParseTreeTranslator::expandTerm(Term *term) {
 }
 
 CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
-  if (auto *nullary = dynamic_cast<NullaryTerm *>(term))
-    return translateReference(nullary->symbolRef, {});
-  if (auto *application = dynamic_cast<FunctionTerm *>(term)) {
+  if (auto *application = asExactly<FunctionTerm>(term)) {
     Expressions args(countTerms(application->listTerm));
     for (auto &arg : args) {
       arg = std::move(results.back());
@@ -144,11 +143,13 @@ CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
     }
     return translateReference(application->symbolRef, std::move(args));
   }
-  if (auto *constant = dynamic_cast<ConstantTerm *>(term)) {
+  if (auto *nullary = asExactly<NullaryTerm>(term))
+    return translateReference(nullary->symbolRef, {});
+  if (auto *constant = asExactly<ConstantTerm>(term)) {
     SpecConstant *value = constant->specConstant;
     return new SMTLibAbsyn::Literal(lookupLiteralSort(literalKindOf(value)), literalText(value));
   }
-  if (auto *let = dynamic_cast<LetTerm *>(term)) {
+  if (auto *let = asExactly<LetTerm>(term)) {
     CountingPtr<Expression> body = std::move(results.back());
     results.pop_back();
     LetBinder::Names names;
@@ -177,28 +178,32 @@ CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
     sorts.push_back(translateSort(variable->sort));
     popBinding();
   }
-  std::int32_t kind = dynamic_cast<ExQuantifier *>(quantifier->quantifier) ? 1 : 0;
+  std::int32_t kind = asExactly<ExQuantifier>(quantifier->quantifier) ? 1 : 0;
   return new QuantifiedExpression(kind, std::move(names), std::move(sorts), std::move(body));
 }
 
 CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, Expressions args) {
   Sorts argSorts = SMTLibAbsyn::sortsOf(args);
   CountingPtr<RefCounted> resolved;
-  if (auto *cast = dynamic_cast<CastIdentifierRef *>(ref)) {
+  auto *cast = asExactly<CastIdentifierRef>(ref);
+  if (cast) {
     resolved =
         resolveSymbol(translateIdentifier(cast->identifier), translateSort(cast->sort), argSorts);
-    if (!dynamicCast<MonoFunction>(resolved))
-      throw TranslationException("Casts can only be applied to function symbols, not to " +
-                                 printNode(ref));
   } else {
     resolved = resolveSymbol(translateIdentifier(static_cast<IdentifierRef *>(ref)->identifier),
                              nullptr, argSorts);
   }
-  if (auto variable = dynamicCast<Variable>(resolved))
+  // Anything resolveSymbol answers that is not a variable is a function.
+  if (auto *variable = asExactly<Variable>(resolved.get())) {
+    if (cast)
+      throw TranslationException("Casts can only be applied to function symbols, not to " +
+                                 printNode(ref));
     return variable;
-  if (auto expandable = dynamicCast<ExpandableMonoFunction>(resolved))
+  }
+  auto *function = static_cast<MonoFunction *>(resolved.get());
+  if (auto *expandable = dynamic_cast<ExpandableMonoFunction *>(function))
     return expandable->expand(args);
-  return new FunctionApp(dynamicCast<MonoFunction>(resolved), std::move(args));
+  return new FunctionApp(function, std::move(args));
 }
 
 } // namespace Resolver
