@@ -1,6 +1,5 @@
 #include "parser/ParseTree.h"
 
-#include <new>
 #include <vector>
 
 namespace {
