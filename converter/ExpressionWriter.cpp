@@ -60,7 +60,7 @@ void ExpressionWriter::writeExpression(NodeId id) {
   while (!frames_.empty()) {
     Frame &frame = frames_.back();
     if (frame.next == frame.end) {
-      out_ += ')';
+      close(frame);
       frames_.pop_back();
       continue;
     }
@@ -85,8 +85,19 @@ NodeId ExpressionWriter::nextChild(Frame &frame) {
       return tree_.child(frame.binding, 1);
     out_ += ")) ";
     return tree_.child(frame.list, 2);
+  case FrameKind::TrueInstead:
+    return tree_.child(frame.list, i);
   }
   return noNode;
+}
+
+void ExpressionWriter::close(const Frame &frame) {
+  if (frame.kind != FrameKind::TrueInstead) {
+    out_ += ')';
+    return;
+  }
+  out_.resize(frame.outputMark);
+  out_ += "true";
 }
 
 void ExpressionWriter::writeSort(NodeId id) {
@@ -184,7 +195,7 @@ NodeId ExpressionWriter::beginOperator(const Operator &op, NodeId list, std::uin
                     op.kind == OperatorKind::Product))
     return tree_.child(list, 1);
   if (args == 1 && op.kind == OperatorKind::TrueIfOne) {
-    out_ += "true";
+    frames_.push_back({list, noNode, 1, 2, FrameKind::TrueInstead, out_.size()});
     return noNode;
   }
   if (op.kind == OperatorKind::IffFold) {

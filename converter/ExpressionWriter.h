@@ -2,6 +2,7 @@
 
 #include "converter/SExprTree.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,16 @@ private:
   // An open list whose children are being written, innermost last on frames_.
   // Arguments: " child" for each, then ")". IffFold: the children of (iff a b c ...) as
   // the tail of "(= (= a b) c)": a, " b", ") c", then ")". Let: the bound value, then
-  // ")) body", then ")".
-  enum class FrameKind : std::uint8_t { Arguments, IffFold, Let };
+  // ")) body", then ")". TrueInstead: the one argument of (distinct t) or (= t), written
+  // only to be checked, then replaced by "true".
+  enum class FrameKind : std::uint8_t { Arguments, IffFold, Let, TrueInstead };
   struct Frame {
     NodeId list;
     NodeId binding; // Let only: the (?v t) list
     std::uint32_t next;
     std::uint32_t end;
     FrameKind kind;
+    std::size_t outputMark = 0; // TrueInstead only: the output's length before the argument
   };
   static constexpr NodeId noNode = ~NodeId{0};
 
@@ -43,6 +46,7 @@ private:
   // write in its place when the node stands for one of its children, as (and F) or (t :a).
   NodeId begin(NodeId id);
   NodeId nextChild(Frame &frame);
+  void close(const Frame &frame);
   void writeAtom(NodeId id);
   NodeId beginOperator(const Operator &op, NodeId list, std::uint32_t count);
   void beginQuantifier(const Operator &op, NodeId list, std::uint32_t count);

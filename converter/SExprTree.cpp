@@ -10,10 +10,10 @@
 namespace Converter {
 
 SExprTree::SExprTree(std::string_view text) : text_(text) {
-  // A token and its separator take about four characters; reserving for that spares most
-  // of the copying that growing by doubling would do.
-  nodes_.reserve(text.size() / 4 + 16);
-  childIds_.reserve(text.size() / 4 + 16);
+  // A token and its separator take three characters or more; reserving for that spares
+  // the copying that growing by doubling would do. Pages never touched cost nothing.
+  nodes_.reserve(text.size() / 3 + 16);
+  childIds_.reserve(text.size() / 3 + 16);
 }
 
 NodeId SExprTree::addAtom(const Token &token) {

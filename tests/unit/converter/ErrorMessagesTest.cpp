@@ -99,6 +99,8 @@ TEST(ConverterErrors, Formulas) {
       {"(and)", "line 2: 'and' takes at least 1 argument, found 0"},
       {"(iff)", "line 2: 'iff' takes at least 1 argument, found 0"},
       {"(distinct)", "line 2: 'distinct' takes at least 1 argument, found 0"},
+      {"(distinct (not))", "line 2: 'not' takes 1 argument, found 0"},
+      {"(= (f x :a y))", "line 2: unexpected 'y' after an annotation"},
       {"distinct", "line 2: 'distinct' takes at least 1 argument, found 0"},
       {"(if_then_else p q)", "line 2: 'if_then_else' takes 3 arguments, found 2"},
       {"(= 1 (ite p 1))", "line 2: 'ite' takes 3 arguments, found 2"},
