@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -23,8 +24,8 @@ std::size_t inputSize = 0;
 // Assumptions in the style of the generated benchmarks: declarations, a
 // mix of applications, quantifiers, lets and annotations.
 std::string writeSyntheticInput() {
-  std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                     "/tarnwick-scan-parse-bench.smt";
+  std::string path =
+      (std::filesystem::temp_directory_path() / "tarnwick-scan-parse-bench.smt").string();
   std::ofstream out(path, std::ios::binary);
   out << "(benchmark synthetic :logic FiniteSetWithCard\n"
          ":extrasorts ((U0 0) (U1 0))\n"
