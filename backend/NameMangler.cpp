@@ -28,7 +28,7 @@ const CharTable &charTable() {
 }
 
 // Candidates base, base_0, base_1, ...: the first that no other name holds.
-std::string firstFree(const std::set<std::string> &used, const std::string &base, bool baseItself) {
+std::string firstFree(const std::unordered_set<std::string> &used, const std::string &base, bool baseItself) {
   if (baseItself && !used.count(base))
     return base;
   for (unsigned long counter = 0;; ++counter) {

@@ -4,11 +4,10 @@
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
 
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace SMTBackend {
 
@@ -43,8 +42,10 @@ public:
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
 private:
-  std::map<std::string, std::string> mapping; // input name -> identifier
-  std::set<std::string> used;                 // every identifier handed out
+  // Hashed: every printed name is looked up here, and an ordered map's string
+  // comparisons made printing grow faster than the output.
+  std::unordered_map<std::string, std::string> mapping; // input name -> identifier
+  std::unordered_set<std::string> used;                 // every identifier handed out
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
   std::unordered_map<const SMTLibAbsyn::Sort *,
