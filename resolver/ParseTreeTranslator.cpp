@@ -49,25 +49,29 @@ void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr
 }
 
 void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
-  bindingPositions[name].push_back(boundNames.size());
+  auto [entry, fresh] = innermostPositions.try_emplace(name, boundNames.size());
+  shadowedPositions.push_back(fresh ? noBinding : entry->second);
+  entry->second = boundNames.size();
   boundNames.push_back(name);
   boundSorts.push_back(sort);
 }
 
 void ParseTreeTranslator::popBinding() {
-  auto positions = bindingPositions.find(boundNames.back());
-  positions->second.pop_back();
-  if (positions->second.empty())
-    bindingPositions.erase(positions);
+  auto entry = innermostPositions.find(boundNames.back());
+  if (shadowedPositions.back() == noBinding)
+    innermostPositions.erase(entry);
+  else
+    entry->second = shadowedPositions.back();
+  shadowedPositions.pop_back();
   boundNames.pop_back();
   boundSorts.pop_back();
 }
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name) const {
-  auto positions = bindingPositions.find(name);
-  if (positions == bindingPositions.end())
+  auto entry = innermostPositions.find(name);
+  if (entry == innermostPositions.end())
     return nullptr;
-  std::size_t position = positions->second.back();
+  std::size_t position = entry->second;
   auto index = static_cast<std::int32_t>(boundNames.size() - 1 - position);
   return new Variable(boundSorts[position], index);
 }

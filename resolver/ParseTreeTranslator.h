@@ -134,9 +134,13 @@ private:
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
 
-  // Positions in boundNames of each bound name, innermost last, so that a
-  // variable is found without scanning the whole scope.
-  std::unordered_map<std::string, std::vector<std::size_t>> bindingPositions;
+  // Position in boundNames of the innermost binding of each bound name, so
+  // that a variable is found without scanning the scope; shadowedPositions
+  // (parallel to boundNames) holds what each binding hid, noBinding if
+  // nothing, to be restored when it is popped.
+  std::unordered_map<std::string, std::size_t> innermostPositions;
+  std::vector<std::size_t> shadowedPositions;
+  static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
   // The benchmark being filled by processAttributes.
   Benchmark *benchmark = nullptr;
 };
