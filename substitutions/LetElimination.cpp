@@ -9,22 +9,36 @@ using SMTLibAbsyn::Expression;
 using SMTLibAbsyn::Variable;
 
 LetEnvironment shiftEnvironment(const LetEnvironment &environment, std::int32_t count) {
+  using Node = SinglyLinkedList<CountingPtr<Expression>>;
   if (!environment || count == 0)
     return environment;
-  std::vector<CountingPtr<Expression>> shifted;
-  std::size_t lastChanged = 0; // one past the last entry that changed
-  for (auto *node = environment.get(); node; node = node->tail.get()) {
-    shifted.push_back(shift(node->head, 0, count));
-    if (shifted.back() != node->head)
-      lastChanged = shifted.size();
+  // Copies nodes only up to the last entry that changes; the rest of the
+  // old list becomes the tail. The new nodes are linked while still
+  // private to this function.
+  LetEnvironment shifted;
+  Node *last = nullptr;
+  auto append = [&](const CountingPtr<Expression> &entry) {
+    auto *node = new Node(entry, nullptr);
+    if (last)
+      last->tail = node;
+    else
+      shifted = node;
+    last = node;
+  };
+  Node *firstUncopied = environment.get();
+  for (Node *node = environment.get(); node; node = node->tail.get()) {
+    CountingPtr<Expression> entry = shift(node->head, 0, count);
+    if (entry == node->head)
+      continue;
+    for (Node *unchanged = firstUncopied; unchanged != node; unchanged = unchanged->tail.get())
+      append(unchanged->head);
+    append(entry);
+    firstUncopied = node->tail.get();
   }
-  // The part after the last changed entry is shared as it is.
-  LetEnvironment rebuilt = environment;
-  for (std::size_t i = 0; i < lastChanged; ++i)
-    rebuilt = rebuilt->tail;
-  for (std::size_t i = lastChanged; i-- > 0;)
-    rebuilt = prepend(shifted[i], rebuilt);
-  return rebuilt;
+  if (!last)
+    return environment;
+  last->tail = firstUncopied;
+  return shifted;
 }
 
 LetEnvironment extendWithVariables(const LetEnvironment &environment,
