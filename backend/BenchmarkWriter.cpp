@@ -11,6 +11,9 @@
 #include "theories/Sets.h"
 #include "theories/TupleSortCtor.h"
 
+#include <string_view>
+#include <vector>
+
 namespace SMTBackend {
 
 using SMTLibAbsyn::Sort;
@@ -187,10 +190,78 @@ void BenchmarkWriter::declareTemplateNames(const CountingPtr<Sort> &sort,
                         OutputMeaning::ofOperation(operation, sort));
 }
 
+namespace {
+
+// The identifiers declared by one line of template text: the sort names of
+// ":extrasorts (A B)", the first word of each group of ":extrafuns ((f A B)
+// (g A))" and ":extrapreds ((p A))". Other lines declare nothing.
+void declaredIdentifiers(std::string_view line, std::vector<std::string> &sorts,
+                         std::vector<std::string> &functions) {
+  const bool isSorts = line.starts_with(":extrasorts");
+  if (!isSorts && !line.starts_with(":extrafuns") && !line.starts_with(":extrapreds"))
+    return;
+  auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '(' || c == ')'; };
+  std::size_t at = line.find('(');
+  if (at == std::string_view::npos)
+    return;
+  ++at;
+  int depth = 1;
+  bool groupStart = false;
+  while (at < line.size() && depth > 0) {
+    const char c = line[at];
+    if (c == '(') {
+      ++depth;
+      ++at;
+      groupStart = depth == 2;
+    } else if (c == ')') {
+      --depth;
+      ++at;
+    } else if (c == ' ' || c == '\t') {
+      ++at;
+    } else {
+      const std::size_t start = at;
+      while (at < line.size() && !isSeparator(line[at]))
+        ++at;
+      std::string name(line.substr(start, at - start));
+      if (isSorts ? depth == 1 : groupStart)
+        (isSorts ? sorts : functions).push_back(std::move(name));
+      groupStart = false;
+    }
+  }
+}
+
+} // namespace
+
+void BenchmarkWriter::instantiate(const AxiomTemplate &axiomTemplate,
+                                  const SubstitutionSet &substitutions,
+                                  const CountingPtr<Sort> &sort) {
+  const std::size_t start = out.size();
+  axiomTemplate.instantiate(out, substitutions);
+  // Names the writer recorded for this instance (its sort, the required
+  // operations) keep their meaning; every further name the template
+  // declares is recorded too, so that no input symbol silently shares it.
+  std::vector<std::string> sorts, functions;
+  std::string_view text(out.str());
+  text.remove_prefix(start);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    declaredIdentifiers(text.substr(0, end), sorts, functions);
+    if (end == std::string_view::npos)
+      break;
+    text.remove_prefix(end + 1);
+  }
+  for (const std::string &name : sorts)
+    if (!identifiers.contains(Space::Sorts, name))
+      identifiers.declare(Space::Sorts, name, OutputMeaning::ofTemplateSymbol(name, sort));
+  for (const std::string &name : functions)
+    if (!identifiers.contains(Space::Functions, name))
+      identifiers.declare(Space::Functions, name, OutputMeaning::ofTemplateSymbol(name, sort));
+}
+
 void BenchmarkWriter::instantiateEmbedding(const CountingPtr<Sort> &sort) {
   if (embeddedSorts.contains(sort))
     return;
-  templates.embedding.instantiate(out, {{"<T>", mangler.sortName(sort)}});
+  instantiate(templates.embedding, {{"<T>", mangler.sortName(sort)}}, sort);
   embeddedSorts.add(sort);
 }
 
@@ -219,7 +290,7 @@ void BenchmarkWriter::instantiateSet(const CountingPtr<Sort> &sort) {
     }
     CountingPtr<Sort> set = frame.set;
     if (setSorts.empty())
-      templates.set.instantiate(out, {});
+      instantiate(templates.set, {}, nullptr);
     if (setSorts.contains(set)) {
       stack.pop_back();
       continue;
@@ -231,7 +302,7 @@ void BenchmarkWriter::instantiateSet(const CountingPtr<Sort> &sort) {
     identifiers.declare(Space::Sorts, setName, OutputMeaning::ofSort(set));
     declareTemplateNames(
         set, {"emptySet", "insert", "in", "subset", "union", "inter", "setminus", "card"});
-    templates.setT.instantiate(out, {{"<T>", mangler.sortName(element)}, {"<Set_T>", setName}});
+    instantiate(templates.setT, {{"<T>", mangler.sortName(element)}, {"<Set_T>", setName}}, set);
     if (isTupleSort(element))
       frame.componentsPending = true;
     else
@@ -247,15 +318,16 @@ void BenchmarkWriter::instantiateList(const CountingPtr<Sort> &sort) {
   const std::string listName = mangler.sortName(sort);
   identifiers.declare(Space::Sorts, listName, OutputMeaning::ofSort(sort));
   declareTemplateNames(sort, {"nil", "cons", "head", "tail", "append", "length", "nth"});
-  templates.listT.instantiate(out, {{"<T>", elementName}, {"<List_T>", listName}});
+  instantiate(templates.listT, {{"<T>", elementName}, {"<List_T>", listName}}, sort);
   if (setCtor) {
     instantiateSet(setOf(Sort::make(intCtor)));
     CountingPtr<Sort> elementSet = setOf(element);
     instantiateSet(elementSet);
     declareTemplateNames(sort, {"inds", "elems"});
-    templates.listSetT.instantiate(
-        out,
-        {{"<T>", elementName}, {"<List_T>", listName}, {"<Set_T>", mangler.sortName(elementSet)}});
+    instantiate(
+        templates.listSetT,
+        {{"<T>", elementName}, {"<List_T>", listName}, {"<Set_T>", mangler.sortName(elementSet)}},
+        sort);
   }
   listSorts.add(sort);
 }
@@ -273,11 +345,13 @@ void BenchmarkWriter::instantiateMap(const CountingPtr<Sort> &sort) {
   identifiers.declare(Space::Sorts, mapName, OutputMeaning::ofSort(sort));
   declareTemplateNames(
       sort, {"emptyMap", "apply", "overwrite", "domain", "range", "restrict", "subtract"});
-  templates.mapST.instantiate(out, {{"<S>", mangler.sortName(key)},
-                                    {"<T>", mangler.sortName(value)},
-                                    {"<Set_S>", mangler.sortName(keySet)},
-                                    {"<Set_T>", mangler.sortName(valueSet)},
-                                    {"<Map_S_T>", mapName}});
+  instantiate(templates.mapST,
+              {{"<S>", mangler.sortName(key)},
+               {"<T>", mangler.sortName(value)},
+               {"<Set_S>", mangler.sortName(keySet)},
+               {"<Set_T>", mangler.sortName(valueSet)},
+               {"<Map_S_T>", mapName}},
+              sort);
   mapSorts.add(sort);
 }
 

@@ -74,6 +74,10 @@ private:
   CountingPtr<SMTLibAbsyn::Sort> setOf(const CountingPtr<SMTLibAbsyn::Sort> &element) const;
   void declareTemplateNames(const CountingPtr<SMTLibAbsyn::Sort> &sort,
                             std::initializer_list<const char *> operations);
+  // Writes one template instance for sort (null for the sort-free Set
+  // template) and records every identifier its declaration lines declare.
+  void instantiate(const AxiomTemplate &axiomTemplate, const SubstitutionSet &substitutions,
+                   const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
   // Sort objects whose handleSort has finished in the current pass. Asking
   // again for such a sort changes nothing, so it is skipped at once; the

@@ -13,6 +13,8 @@ bool OutputMeaning::sameAs(const OutputMeaning &other) const {
 std::string OutputMeaning::describe() const {
   if (symbol)
     return "the function " + name;
+  if (!sort)
+    return "the " + what;
   if (what == "sort")
     return "the sort " + sort->toString();
   return "the " + what + " of " + sort->toString();
@@ -29,6 +31,11 @@ OutputMeaning OutputMeaning::ofOperation(std::string operation,
 
 OutputMeaning OutputMeaning::ofFunction(const void *function, std::string name) {
   return OutputMeaning{"function", nullptr, function, std::move(name)};
+}
+
+OutputMeaning OutputMeaning::ofTemplateSymbol(const std::string &identifier,
+                                              const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  return OutputMeaning{"template symbol " + identifier, sort, nullptr, std::string()};
 }
 
 void OutputIdentifiers::declare(Space space, const std::string &identifier, OutputMeaning meaning) {

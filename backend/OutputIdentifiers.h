@@ -32,6 +32,9 @@ struct OutputMeaning {
   static OutputMeaning ofOperation(std::string operation,
                                    const CountingPtr<SMTLibAbsyn::Sort> &sort);
   static OutputMeaning ofFunction(const void *function, std::string name);
+  // A symbol that a template instance declares beyond the required ones.
+  static OutputMeaning ofTemplateSymbol(const std::string &identifier,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &sort);
 };
 
 // Every identifier the output declares, with its meaning. Sorts and
@@ -43,6 +46,9 @@ public:
   // Records identifier for meaning; throws NameClashException when the
   // identifier already stands for something else.
   void declare(Space space, const std::string &identifier, OutputMeaning meaning);
+  bool contains(Space space, const std::string &identifier) const {
+    return declared.contains({space, identifier});
+  }
 
 private:
   std::map<std::pair<Space, std::string>, OutputMeaning> declared;

@@ -1,0 +1,4 @@
+(benchmark fine
+  :logic FiniteSetWithCard
+  :extrafuns ((s (Set Int)) (t (Set Int)) (w Int))
+  :formula (and (in w s) (subset s t)))

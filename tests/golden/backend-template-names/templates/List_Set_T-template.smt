@@ -1,0 +1,1 @@
+;; List_Set_T <T> <List_T> <Set_T>

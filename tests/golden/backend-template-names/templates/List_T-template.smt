@@ -1,0 +1,1 @@
+;; List_T <T> <List_T>

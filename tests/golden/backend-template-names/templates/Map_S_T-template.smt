@@ -1,0 +1,1 @@
+;; Map_S_T <S> <T> <Set_S> <Set_T> <Map_S_T> <X>

@@ -1,0 +1,1 @@
+;; T-embedding <T>
