@@ -125,9 +125,12 @@ def run_family(args, label, files):
         sys.stdout.flush()
     good = [r for r in rows if r[3] == 0]
     # Start-up and the fixed template text dominate the smallest runs.
-    big = [r for r in good if r[0] >= 2.5 * MB] or good
-    print("\nfitted exponent: time ~ size^%.2f, peak memory ~ size^%.2f (inputs of 3 MB and up)" % (
-        fit_exponent([(r[0], r[1]) for r in big]), fit_exponent([(r[0], r[2]) for r in big])))
+    big = [r for r in good if r[0] >= 2.5 * MB]
+    which = "inputs of 3 MB and up"
+    if len(big) < 2:
+        big, which = good, "all inputs"
+    print("\nfitted exponent: time ~ size^%.2f, peak memory ~ size^%.2f (%s)" % (
+        fit_exponent([(r[0], r[1]) for r in big]), fit_exponent([(r[0], r[2]) for r in big]), which))
     return rows
 
 
