@@ -3,8 +3,7 @@
 // takes: a left-nested chain of "and" over small quantified formulas.
 //
 // Reported per node: the time, and the heap allocations (counted by the
-// replaced global operator new; the library's operator delete frees what
-// malloc gave). Passes over an unchanged expression must
+// replaced global operator new). Passes over an unchanged expression must
 // allocate nothing per node; the stacks' growth is amortised away.
 
 #include "absyn/Expression.h"
@@ -23,13 +22,19 @@ std::size_t allocations = 0;
 
 } // namespace
 
-// Not inlined, so that the compiler pairs its callers' deletes with it
-// rather than with the malloc inside.
+// Not inlined, so that the compiler pairs news and deletes with each
+// other rather than with the malloc and free inside.
 [[gnu::noinline]] void *operator new(std::size_t size) {
   ++allocations;
   if (void *memory = std::malloc(size ? size : 1))
     return memory;
   throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void *memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void *memory, std::size_t) noexcept {
+  std::free(memory);
 }
 
 namespace {
