@@ -15,7 +15,9 @@ public:
   ~FunctionApp() override;
 
   CountingPtr<Sort> getSort() const override { return function->resultSort; }
-  unsigned numChildren() const override { return static_cast<unsigned>(function->argSorts.size()); }
+  // Equal to the function's argument count by the invariant above; counted
+  // on args so that a malformed application is never read out of bounds.
+  unsigned numChildren() const override { return static_cast<unsigned>(args.size()); }
   CountingPtr<Expression> child(unsigned i) const override { return args[i]; }
   void accept(ExpressionVisitor &visitor) override;
   CountingPtr<Expression> withChildren(const Children &children) override;
