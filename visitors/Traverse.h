@@ -38,7 +38,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
   using SMTLibAbsyn::Expression;
   struct Pending {
     CountingPtr<Expression> node;
-    bool postVisitMarker;
+    unsigned markerChildren; // 0: still to pre-visit; else a marker, its node's child count
   };
   std::vector<Pending> expressions;
   std::vector<A> arguments;
@@ -55,7 +55,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     results.push_back(std::move(post.result));
   };
 
-  expressions.push_back({root, false});
+  expressions.push_back({root, 0});
   arguments.push_back(rootArg);
   while (!expressions.empty()) {
     Pending top = std::move(expressions.back());
@@ -63,8 +63,8 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     A arg = std::move(arguments.back());
     arguments.pop_back();
 
-    if (top.postVisitMarker) {
-      auto firstChildResult = results.end() - top.node->numChildren();
+    if (top.markerChildren != 0) {
+      auto firstChildResult = results.end() - top.markerChildren;
       childResults.assign(std::make_move_iterator(firstChildResult),
                           std::make_move_iterator(results.end()));
       results.erase(firstChildResult, results.end());
@@ -81,7 +81,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       auto &again = static_cast<TryAgainResult<A> &>(*answer);
       if (!again.expression)
         throw std::logic_error("try again without an expression");
-      expressions.push_back({again.expression, false});
+      expressions.push_back({again.expression, 0});
       arguments.push_back(again.arg);
       continue;
     }
@@ -98,9 +98,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     // The marker and its argument go below the children's entries; the
     // children go on last to first, so that the first child is on top.
     Expression *node = top.node.get(); // kept alive by the marker
-    expressions.push_back({std::move(top.node), true});
+    expressions.push_back({std::move(top.node), count});
     for (unsigned i = count; i-- > 0;)
-      expressions.push_back({node->child(i), false});
+      expressions.push_back({node->child(i), 0});
     arguments.push_back(std::move(arg));
     if (kind == 2) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
