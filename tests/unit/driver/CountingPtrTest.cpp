@@ -24,7 +24,8 @@ TEST(CountingPtr, SelfAssignmentKeepsObjectAlive) {
   int alive = 0;
   CountingPtr<Tracked> p(new Tracked(&alive));
   ASSERT_EQ(p->refCount, 1);
-  p = p;
+  CountingPtr<Tracked> &same = p; // an alias, so the compiler sees no self-assignment
+  p = same;
   EXPECT_EQ(alive, 1);
   p = p.get();
   EXPECT_EQ(alive, 1);
