@@ -74,28 +74,33 @@ def many_sorts_file(n):
 
 
 def measure(command, stack_kb):
-    """Runs one process; returns (seconds, peak RSS bytes, status, stderr tail).
-    GNU time reports the peak: a child forked from this interpreter would count
-    the interpreter's own resident size in its peak."""
+    """Runs one process; returns (wall seconds, CPU seconds, peak RSS bytes,
+    status, stderr tail). GNU time reports CPU time and the peak: a child forked
+    from this interpreter would count the interpreter's own resident size in
+    its peak. CPU time (user + system) is what the fits use, since wall time on
+    a shared machine also measures the other processes."""
     saved = resource.getrlimit(resource.RLIMIT_STACK)
     resource.setrlimit(resource.RLIMIT_STACK, (stack_kb * 1024, saved[1]))
     with tempfile.NamedTemporaryFile("r") as report, open(os.devnull, "wb") as null:
         try:
             start = time.perf_counter()
-            proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + command,
+            proc = subprocess.run(["/usr/bin/time", "-f", "%U %S %M", "-o", report.name] + command,
                                   stdin=subprocess.DEVNULL, stdout=null, stderr=subprocess.PIPE)
             seconds = time.perf_counter() - start
         finally:
             resource.setrlimit(resource.RLIMIT_STACK, saved)
         lines = report.read().split()
-    peak = int(lines[-1]) * 1024 if lines and lines[-1].isdigit() else 0
-    return seconds, peak, proc.returncode, proc.stderr.decode(errors="replace")[-300:]
+    try:
+        cpu, peak = float(lines[-3]) + float(lines[-2]), int(lines[-1]) * 1024
+    except (IndexError, ValueError):
+        cpu, peak = float("nan"), 0
+    return seconds, cpu, peak, proc.returncode, proc.stderr.decode(errors="replace")[-300:]
 
 
 def best_of(command, repeat, stack_kb):
     runs = [measure(command, stack_kb) for _ in range(repeat)]
-    best = min(runs, key=lambda r: r[0])
-    return best[0], max(r[1] for r in runs), best[2], best[3]
+    best = min(runs, key=lambda r: r[1])
+    return best[0], best[1], max(r[2] for r in runs), best[3], best[4]
 
 
 def fit_exponent(points):
@@ -113,14 +118,14 @@ def run_family(args, label, files):
     """files: list of (size label, path). Prints one table; returns the rows."""
     rows = []
     print("\n#### %s\n" % label)
-    print("| input | MB | seconds | MB/s | peak RSS MB | peak bytes per input byte | status |")
-    print("|---|---:|---:|---:|---:|---:|---|")
+    print("| input | MB | wall s | CPU s | MB/s (CPU) | peak RSS MB | peak bytes per input byte | status |")
+    print("|---|---:|---:|---:|---:|---:|---:|---|")
     for name, path in files:
         size = os.path.getsize(path)
-        secs, rss, status, err = best_of([args.program, path], args.repeat, args.stack_kb)
-        rows.append((size, secs, rss, status))
-        print("| %s | %.1f | %.2f | %.1f | %.0f | %.1f | %s |" % (
-            name, size / MB, secs, size / MB / secs, rss / MB, rss / size,
+        secs, cpu, rss, status, err = best_of([args.program, path], args.repeat, args.stack_kb)
+        rows.append((size, max(cpu, 0.01), rss, status))
+        print("| %s | %.1f | %.2f | %.2f | %.1f | %.0f | %.1f | %s |" % (
+            name, size / MB, secs, cpu, size / MB / max(cpu, 0.01), rss / MB, rss / size,
             "ok" if status == 0 else "status %d: %s" % (status, err.strip().splitlines()[-1:])))
         sys.stdout.flush()
     good = [r for r in rows if r[3] == 0]
@@ -129,7 +134,7 @@ def run_family(args, label, files):
     which = "inputs of 3 MB and up"
     if len(big) < 2:
         big, which = good, "all inputs"
-    print("\nfitted exponent: time ~ size^%.2f, peak memory ~ size^%.2f (%s)" % (
+    print("\nfitted exponent: CPU time ~ size^%.2f, peak memory ~ size^%.2f (%s)" % (
         fit_exponent([(r[0], r[1]) for r in big]), fit_exponent([(r[0], r[2]) for r in big]), which))
     return rows
 
@@ -139,8 +144,8 @@ def compare(args, family, size):
     ext = ext_file(args, family, size)
     smt1, smt2 = twin_files(args, family, size)
     print("\n#### %s %g MB, side by side\n" % (family, size))
-    print("| run | input MB | seconds | MB/s | peak RSS MB |")
-    print("|---|---:|---:|---:|---:|")
+    print("| run | input MB | wall s | CPU s | MB/s (CPU) | peak RSS MB |")
+    print("|---|---:|---:|---:|---:|---:|")
     runs = [("tarnwick (whole translation)", [args.program, ext], ext),
             ("z3 4.8.12 reading SMT-LIB 2.6", ["z3", smt2], smt2),
             ("cvc5 --parse-only, SMT-LIB 2.6", ["cvc5", "--parse-only", smt2], smt2)]
@@ -148,10 +153,10 @@ def compare(args, family, size):
         runs.append(("smt1to2 on SMT-LIB 1.2", [args.converter, smt1], smt1))
     for name, command, path in runs:
         size_b = os.path.getsize(path)
-        secs, rss, status, err = best_of(command, args.repeat, args.stack_kb)
+        secs, cpu, rss, status, err = best_of(command, args.repeat, args.stack_kb)
         note = "" if status == 0 else " (status %d)" % status
-        print("| %s%s | %.1f | %.2f | %.1f | %.0f |" % (name, note, size_b / MB, secs,
-                                                        size_b / MB / secs, rss / MB))
+        print("| %s%s | %.1f | %.2f | %.2f | %.1f | %.0f |" % (name, note, size_b / MB, secs, cpu,
+                                                              size_b / MB / max(cpu, 0.01), rss / MB))
         sys.stdout.flush()
 
 
