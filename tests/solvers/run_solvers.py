@@ -61,29 +61,32 @@ def summary_rows(outcomes):
     rows = []
     for solver in solvers.SOLVERS:
         answers = [(o.expected, o.answers[solver]) for o in outcomes if solver in o.answers]
-        proved = sum(1 for e, a in answers if a.verdict == e and e in ("sat", "unsat"))
+        proved_runs = [a for e, a in answers if a.verdict == e and e in ("sat", "unsat")]
+        proved = len(proved_runs)
         unknown = sum(1 for _, a in answers if a.verdict == "unknown")
         timeout = sum(1 for _, a in answers if a.verdict == "timeout")
         wrong = sum(1 for e, a in answers if solvers.opposite(a.verdict, e))
         error = sum(1 for _, a in answers if a.verdict == "error")
         seconds = sum(a.seconds for _, a in answers)
-        rows.append((solver, len(answers), proved, unknown, timeout, wrong, error, seconds))
+        proved_seconds = sum(a.seconds for a in proved_runs)
+        rows.append((solver, len(answers), proved, unknown, timeout, wrong, error, seconds,
+                     proved_seconds))
     return rows
 
 
 def print_summary(outcomes, markdown, seconds):
     rows = summary_rows(outcomes)
     if markdown:
-        print(f"| solver | benchmarks | proved | unknown | timeout ({seconds} s) | wrong | "
-              "not accepted | total time |")
-        print("|---|---|---|---|---|---|---|---|")
-        for solver, n, proved, unknown, timeout, wrong, error, t in rows:
-            print(f"| {solver} | {n} | {proved} | {unknown} | {timeout} | {wrong} | {error} | "
-                  f"{t:.1f} s |")
+        print(f"| solver | benchmarks | proved | time of the proofs | unknown | "
+              f"timeout ({seconds:g} s) | wrong | not accepted | total time |")
+        print("|---|---|---|---|---|---|---|---|---|")
+        for solver, n, proved, unknown, timeout, wrong, error, t, tp in rows:
+            print(f"| {solver} | {n} | {proved} | {tp:.1f} s | {unknown} | {timeout} | {wrong} | "
+                  f"{error} | {t:.1f} s |")
         return
-    for solver, n, proved, unknown, timeout, wrong, error, t in rows:
-        print(f"{solver}: {n} benchmarks, {proved} proved, {unknown} unknown, {timeout} timeout, "
-              f"{wrong} wrong, {error} not accepted, {t:.1f} s")
+    for solver, n, proved, unknown, timeout, wrong, error, t, tp in rows:
+        print(f"{solver}: {n} benchmarks, {proved} proved in {tp:.1f} s, {unknown} unknown, "
+              f"{timeout} timeout, {wrong} wrong, {error} not accepted, {t:.1f} s in all")
 
 
 def main():
