@@ -50,6 +50,28 @@ LetEnvironment extendWithVariables(const LetEnvironment &environment,
   return extended;
 }
 
+namespace {
+
+// One self-mapping entry per variable of a binder that stays, the last at
+// the head; depth already counts the binder's variables.
+LetBindings bindVariables(const LetBindings &bindings,
+                          const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
+                          std::int32_t depth) {
+  LetBindings extended = bindings;
+  const auto count = static_cast<std::int32_t>(sorts.size());
+  for (std::int32_t j = 0; j < count; ++j)
+    extended = prepend(LetBinding{new Variable(sorts[j], count - 1 - j), depth}, extended);
+  return extended;
+}
+
+LetScope underBinder(const LetScope &scope,
+                     const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts) {
+  const std::int32_t depth = scope.depth + static_cast<std::int32_t>(sorts.size());
+  return {bindVariables(scope.bindings, sorts, depth), depth};
+}
+
+} // namespace
+
 void LetEliminationPreVisitor::visitExpression(const CountingPtr<Expression> &) {
   result = Visitors::keepArg();
 }
@@ -59,10 +81,9 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
   if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
     // A let around a formula stays: its bindings are evaluated outside it,
     // its body sees one self-mapping entry per bound variable.
-    result = formulaLetResult.make([&](std::vector<LetEnvironment> &childArgs) {
+    result = formulaLetResult.make([&](std::vector<LetScope> &childArgs) {
       childArgs.assign(bindings, arg);
-      childArgs.push_back(extendWithVariables(
-          shiftEnvironment(arg, static_cast<std::int32_t>(bindings)), node->sorts));
+      childArgs.push_back(underBinder(arg, node->sorts));
     });
     return;
   }
@@ -74,9 +95,7 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
-  const auto variables = static_cast<std::int32_t>(node->sorts.size());
-  result =
-      quantifierResult.make(extendWithVariables(shiftEnvironment(arg, variables), node->sorts));
+  result = quantifierResult.make(underBinder(arg, node->sorts));
 }
 
 void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {
@@ -84,13 +103,13 @@ void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &n
 }
 
 void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node) {
-  if (!arg) {
+  if (!arg.bindings) {
     result = node;
     return;
   }
   // Walk at most index steps; running off the end means the variable is
   // free in the expression handed in.
-  auto *entry = arg.get();
+  auto *entry = arg.bindings.get();
   std::int32_t length = 0;
   for (std::int32_t steps = node->index; steps > 0 && entry; --steps, ++length)
     entry = entry->tail.get();
@@ -100,21 +119,38 @@ void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node)
     result = new Variable(node->sort, node->index - length);
     return;
   }
+  LetBinding &binding = entry->head;
+  const std::int32_t amount = arg.depth - binding.depth;
   // A self-mapping entry gives back the very variable, so that subtrees
   // without lets stay shared.
-  auto same = entry->head.dynamicCast<Variable>();
-  if (same && same->index == node->index && same->sort->equals(node->sort)) {
+  if (auto *same = dynamic_cast<Variable *>(binding.value.get());
+      same && same->index + amount == node->index && same->sort->equals(node->sort)) {
     result = node;
     return;
   }
-  result = entry->head;
+  if (amount == 0) {
+    result = binding.value;
+    return;
+  }
+  if (binding.shiftedBy != amount || !binding.shifted) {
+    binding.shifted = shift(binding.value, 0, amount);
+    binding.shiftedBy = amount;
+  }
+  result = binding.shifted;
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
                                       const LetEnvironment &environment) {
+  // The given entries are written in the scope of the root.
+  std::vector<CountingPtr<Expression>> entries;
+  for (auto *node = environment.get(); node; node = node->tail.get())
+    entries.push_back(node->head);
+  LetBindings bindings;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+    bindings = prepend(LetBinding{*entry, 0}, bindings);
   LetEliminationPreVisitor pre;
   LetEliminationPostVisitor post;
-  return Visitors::traverse(expression, environment, pre, post);
+  return Visitors::traverse(expression, LetScope{std::move(bindings), 0}, pre, post);
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression) {

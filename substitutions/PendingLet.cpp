@@ -15,8 +15,8 @@ void BindingSlot::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
     return;
   }
   auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
-  entry->head = post.sub->front();
-  post.result = entry->head;
+  entry->head.value = post.sub->front();
+  post.result = entry->head.value;
 }
 
 void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
@@ -29,20 +29,23 @@ void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
 }
 
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetEnvironment &environment) {
+                                         const LetScope &environment) {
   const std::size_t bindings = let.bound.size();
-  LetEnvironment bodyEnvironment = environment;
-  std::vector<LetEnvironment> entries(bindings);
+  // A removed let adds no binder to the output: its entries are written at
+  // the let's own depth.
+  LetScope bodyEnvironment = environment;
+  std::vector<LetBindings> entries(bindings);
   for (std::size_t j = 0; j < bindings; ++j) {
-    bodyEnvironment = prepend(CountingPtr<Expression>(), bodyEnvironment);
-    entries[j] = bodyEnvironment;
+    bodyEnvironment.bindings =
+        prepend(LetBinding{nullptr, environment.depth}, bodyEnvironment.bindings);
+    entries[j] = bodyEnvironment.bindings;
   }
   Expression::Children children;
   children.reserve(bindings + 1);
   for (std::size_t j = 0; j < bindings; ++j)
     children.push_back(new BindingSlot(let.bound[j], entries[j]));
   children.push_back(let.body);
-  std::vector<LetEnvironment> childArgs(bindings, environment);
+  std::vector<LetScope> childArgs(bindings, environment);
   childArgs.push_back(std::move(bodyEnvironment));
   return new LetSequence(std::move(children), std::move(childArgs));
 }

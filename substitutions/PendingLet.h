@@ -19,7 +19,7 @@ namespace Substitutions {
 
 class BindingSlot : public SMTLibAbsyn::Expression {
 public:
-  BindingSlot(CountingPtr<Expression> bound, LetEnvironment entry)
+  BindingSlot(CountingPtr<Expression> bound, LetBindings entry)
       : bound(std::move(bound)), entry(std::move(entry)) {}
   ~BindingSlot() override;
 
@@ -28,12 +28,12 @@ public:
   void accept(SMTLibAbsyn::ExpressionVisitor &visitor) override;
 
   const CountingPtr<Expression> bound;
-  const LetEnvironment entry; // the node whose head receives the result
+  const LetBindings entry; // the node whose head receives the result
 };
 
 class LetSequence : public SMTLibAbsyn::Expression {
 public:
-  LetSequence(Children children, std::vector<LetEnvironment> childArgs)
+  LetSequence(Children children, std::vector<LetScope> childArgs)
       : children(std::move(children)), childArgs(std::move(childArgs)) {}
   ~LetSequence() override;
 
@@ -41,12 +41,12 @@ public:
   CountingPtr<Expression> child(unsigned i) const override { return children[i]; }
   void accept(SMTLibAbsyn::ExpressionVisitor &visitor) override;
 
-  const Children children;                     // the slots, then the body
-  const std::vector<LetEnvironment> childArgs; // E for each slot, then the body's
+  const Children children;               // the slots, then the body
+  const std::vector<LetScope> childArgs; // E for each slot, then the body's
 };
 
 // The sequence for a term let met with environment.
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetEnvironment &environment);
+                                         const LetScope &environment);
 
 } // namespace Substitutions

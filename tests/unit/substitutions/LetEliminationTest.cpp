@@ -42,6 +42,21 @@ TEST(LetElimination, TermLetIsSubstitutedWithOneSharedObject) {
   EXPECT_EQ(result->args[1], untouched);
 }
 
+TEST(LetElimination, BoundTermUsedUnderKeptBindersIsShiftedOnceForAllItsUses) {
+  Vocabulary v;
+  // (forall z (q (let x (g z) in (f x (t (forall w (let y a in (p x x))))))))
+  Expr kept = v.all({"w"}, v.let({"y"}, {v.a->apply()}, v.p->apply(v.var(2), v.var(2))));
+  Expr input = v.all({"z"}, v.q->apply(v.let({"x"}, {v.g->apply(v.var(0))},
+                                             v.f->apply(v.var(0), v.t->apply(kept)))));
+  Expr result = eliminateLets(input);
+  EXPECT_EQ(show(result),
+            "(forall (z) (q (f (g #0) (t (forall (w) (let ((y a)) (p (g #2) (g #2))))))))");
+  // Down to the two uses under w and y, which must be one object.
+  Expr inner = result->child(0)->child(0)->child(1)->child(0)->child(0)->child(1);
+  ASSERT_EQ(inner->numChildren(), 2u) << show(inner);
+  EXPECT_EQ(inner->child(0), inner->child(1));
+}
+
 TEST(LetElimination, Cases) {
   Vocabulary v;
   struct Case {
