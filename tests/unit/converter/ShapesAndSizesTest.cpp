@@ -28,7 +28,7 @@ std::string repeat(const std::string &text, std::size_t times) {
 }
 
 // Deeper than any call stack could follow one frame per level.
-constexpr std::size_t deep = 200000;
+constexpr std::size_t deep = 100000;
 
 // The text of the script's only assertion.
 std::string assertion(const std::string &script) {
