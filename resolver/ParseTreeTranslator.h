@@ -141,6 +141,17 @@ private:
   std::unordered_map<std::string, std::size_t> innermostPositions;
   std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
+  // One sort object per constructor and argument objects written in the
+  // input, so that every later table keyed by sort identity (instances of
+  // polymorphic families, the writer's per-sort work) sees each sort once
+  // instead of once per place it is written.
+  struct SortKeyHash {
+    std::size_t operator()(const std::vector<const void *> &key) const;
+  };
+  CountingPtr<SMTLibAbsyn::Sort> sharedSort(const CountingPtr<SMTLibAbsyn::SortCtor> &ctor,
+                                            Sorts args) const;
+  mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
+      builtSorts;
   // The benchmark being filled by processAttributes.
   Benchmark *benchmark = nullptr;
 };

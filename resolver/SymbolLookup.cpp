@@ -3,6 +3,8 @@
 #include "resolver/ExactClass.h"
 #include "resolver/TranslationException.h"
 
+#include <functional>
+
 namespace Resolver {
 
 using SMTLibAbsyn::IndexedIdentifier;
@@ -122,7 +124,7 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
       args.push_back(translateSort(list->sort));
     if (args.size() != static_cast<std::size_t>(ctor->arity))
       throw TranslationException(arityMessage(*ctor));
-    return Sort::make(ctor, std::move(args));
+    return sharedSort(ctor, std::move(args));
   }
   IndexedIdentifier id = translateIdentifier(static_cast<IdentSort *>(sort)->identifier);
   // A synonym takes precedence over a constructor of the same name.
@@ -134,7 +136,28 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   CountingPtr<SortCtor> ctor = lookupSortCtor(id);
   if (ctor->arity != 0)
     throw TranslationException(arityMessage(*ctor));
-  return Sort::make(ctor);
+  return sharedSort(ctor, {});
+}
+
+std::size_t
+ParseTreeTranslator::SortKeyHash::operator()(const std::vector<const void *> &key) const {
+  std::size_t hash = key.size();
+  for (const void *address : key)
+    hash = (hash ^ std::hash<const void *>()(address)) * 0x9e3779b97f4a7c15u + (hash >> 31);
+  return hash;
+}
+
+CountingPtr<Sort> ParseTreeTranslator::sharedSort(const CountingPtr<SortCtor> &ctor,
+                                                  Sorts args) const {
+  std::vector<const void *> key;
+  key.reserve(args.size() + 1);
+  key.push_back(ctor.get());
+  for (const auto &arg : args)
+    key.push_back(arg.get());
+  auto [entry, fresh] = builtSorts.try_emplace(std::move(key));
+  if (fresh)
+    entry->second = Sort::make(ctor, std::move(args));
+  return entry->second;
 }
 
 } // namespace Resolver

@@ -193,8 +193,11 @@ TEST_F(SymbolTableTest, SortsAreBuiltFromConstructorsAndSynonymsComeFirst) {
   EXPECT_EQ(pair->ctor, vocabulary.pairCtor);
   EXPECT_EQ(pair->args[1]->args[0]->ctor, SMTLibAbsyn::boolSortCtor);
 
-  // Each use of a plain constructor name is a new sort object.
-  EXPECT_NE(sortOf("Int"), sortOf("Int"));
+  // A sort written again is the same object, so identity-keyed tables see
+  // it once; other arguments give another sort.
+  EXPECT_EQ(sortOf("Int"), sortOf("Int"));
+  EXPECT_EQ(sortOf("(List (List Int))"), sortOf("(List (List Int))"));
+  EXPECT_NE(sortOf("(List Int)"), sortOf("(List Bool)"));
 
   CountingPtr<TypedSort> listOfInt = sortOf("(List Int)");
   translator.declareSortSynonym("L", listOfInt);
