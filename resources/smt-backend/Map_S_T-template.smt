@@ -29,13 +29,9 @@
 (forall (?m <Map_S_T>) (?k <S>) (?v <T>) (?j <S>) (implies (and (not (= ?j ?k)) (in_<Set_S> ?j (domain_<Map_S_T> ?m))) (= (apply_<Map_S_T> (overwrite_<Map_S_T> ?m ?k ?v) ?j) (apply_<Map_S_T> ?m ?j))))
 ;; restrict keeps the keys in the set, subtract the keys outside it; both keep the values.
 :assumption
-(forall (?m <Map_S_T>) (?s <Set_S>) (= (domain_<Map_S_T> (restrict_<Map_S_T> ?m ?s)) (inter_<Set_S> (domain_<Map_S_T> ?m) ?s)))
-:assumption
 (forall (?m <Map_S_T>) (?s <Set_S>) (?j <S>) (iff (in_<Set_S> ?j (domain_<Map_S_T> (restrict_<Map_S_T> ?m ?s))) (and (in_<Set_S> ?j (domain_<Map_S_T> ?m)) (in_<Set_S> ?j ?s))))
 :assumption
 (forall (?m <Map_S_T>) (?s <Set_S>) (?j <S>) (implies (in_<Set_S> ?j (domain_<Map_S_T> (restrict_<Map_S_T> ?m ?s))) (= (apply_<Map_S_T> (restrict_<Map_S_T> ?m ?s) ?j) (apply_<Map_S_T> ?m ?j))))
-:assumption
-(forall (?m <Map_S_T>) (?s <Set_S>) (= (domain_<Map_S_T> (subtract_<Map_S_T> ?m ?s)) (setminus_<Set_S> (domain_<Map_S_T> ?m) ?s)))
 :assumption
 (forall (?m <Map_S_T>) (?s <Set_S>) (?j <S>) (iff (in_<Set_S> ?j (domain_<Map_S_T> (subtract_<Map_S_T> ?m ?s))) (and (in_<Set_S> ?j (domain_<Map_S_T> ?m)) (not (in_<Set_S> ?j ?s)))))
 :assumption
