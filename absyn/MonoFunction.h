@@ -4,6 +4,7 @@
 #include "absyn/Sort.h"
 #include "driver/CountingPtr.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ public:
   const Sorts argSorts;
   const IndexedIdentifier name;
   const CountingPtr<Sort> resultSort;
+
+  // The output identifier of name, remembered by the name table with the
+  // serial outputNameTable (0: none yet), so that printing an application
+  // costs no lookup of its name. Not part of the symbol's value.
+  mutable std::uint64_t outputNameTable = 0;
+  mutable const std::string *outputName = nullptr;
 };
 
 } // namespace SMTLibAbsyn

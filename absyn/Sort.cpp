@@ -48,6 +48,13 @@ bool Sort::isVariable() const {
 }
 
 bool Sort::equals(const Sort &other) const {
+  // Shared and constant sorts, the common case, need no work list.
+  if (this == &other)
+    return true;
+  if (ctor != other.ctor || args.size() != other.args.size())
+    return false;
+  if (args.empty())
+    return true;
   // Explicit work list of pairs still to compare.
   std::vector<std::pair<const Sort *, const Sort *>> pending{{this, &other}};
   while (!pending.empty()) {

@@ -365,7 +365,7 @@ void BenchmarkWriter::instantiateTuple(const CountingPtr<Sort> &sort) {
 void BenchmarkWriter::declareFunctions() {
   for (const auto &function : benchmark->extraFunctions) {
     OutputBuffer name;
-    mangler.writeName(name, function->name);
+    mangler.writeFunctionName(name, *function);
     identifiers.declare(Space::Functions, name.str(),
                         OutputMeaning::ofFunction(function.get(), function->name.toString()));
     const bool isPredicate = function->resultSort->equals(SMTLibAbsyn::boolSort);

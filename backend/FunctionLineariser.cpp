@@ -42,7 +42,7 @@ void FunctionLineariser::writeOperation(const char *operation,
 }
 
 void FunctionLineariser::visitFunction(const App &app) {
-  mangler.writeName(out, app->function->name);
+  mangler.writeFunctionName(out, *app->function);
 }
 
 void FunctionLineariser::visitEq(const App &app) {

@@ -28,7 +28,8 @@ const CharTable &charTable() {
 }
 
 // Candidates base, base_0, base_1, ...: the first that no other name holds.
-std::string firstFree(const std::unordered_set<std::string> &used, const std::string &base, bool baseItself) {
+std::string firstFree(const std::unordered_set<std::string> &used, const std::string &base,
+                      bool baseItself) {
   if (baseItself && !used.count(base))
     return base;
   for (unsigned long counter = 0;; ++counter) {
@@ -82,6 +83,12 @@ std::string sanitisedIdentifier(std::string_view name) {
   return "preproc_" + sanitiseName(name);
 }
 
+NameMangler::NameMangler()
+    : serial([] {
+        static std::uint64_t tables = 0;
+        return ++tables;
+      }()) {}
+
 const std::string &NameMangler::mangle(const std::string &name) {
   auto known = mapping.find(name);
   if (known != mapping.end())
@@ -101,6 +108,17 @@ const std::string &NameMangler::mangle(const std::string &name) {
 void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id) {
   out << mangle(id.name);
   for (const std::string &index : id.indices)
+    out << '_' << index;
+}
+
+void NameMangler::writeFunctionName(OutputBuffer &out, const SMTLibAbsyn::MonoFunction &function) {
+  if (function.outputNameTable != serial) {
+    // mapping's values stay where they are while the table lives.
+    function.outputName = &mangle(function.name.name);
+    function.outputNameTable = serial;
+  }
+  out << *function.outputName;
+  for (const std::string &index : function.name.indices)
     out << '_' << index;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "absyn/IndexedIdentifier.h"
+#include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,16 +34,26 @@ std::string sanitisedIdentifier(std::string_view name);
 // joined by '_').
 class NameMangler {
 public:
+  NameMangler();
+  // Symbols remember identifiers by the table's serial; a copy would hand
+  // out pointers into a table that is not its own.
+  NameMangler(const NameMangler &) = delete;
+  NameMangler &operator=(const NameMangler &) = delete;
+
   // The output identifier of an input name. Two different names never get
   // the same identifier.
   const std::string &mangle(const std::string &name);
   // mangle(name), then "_" and each index.
   void writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id);
+  // writeName(out, function.name), remembering the identifier on function.
+  void writeFunctionName(OutputBuffer &out, const SMTLibAbsyn::MonoFunction &function);
   void writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::Sort> &sort);
   // What writeSort writes.
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
 private:
+  // Distinct for every table of the process, never 0.
+  const std::uint64_t serial;
   // Hashed: every printed name is looked up here, and an ordered map's string
   // comparisons made printing grow faster than the output.
   std::unordered_map<std::string, std::string> mapping; // input name -> identifier

@@ -73,6 +73,25 @@ TEST(NameMangler, NamesAndSorts) {
   EXPECT_EQ(out.str(), "preproc_f_g_7_0 Set_preproc_El_em");
 }
 
+// A function symbol remembers its identifier per table: another table
+// that gave the name a different identifier answers with its own.
+TEST(NameMangler, FunctionNameIsRememberedPerTable) {
+  CountingPtr<SMTLibAbsyn::MonoFunction> function = new SMTLibAbsyn::MonoFunction(
+      IndexedIdentifier("preproc_iff", {"2"}), {}, Sort::make(new SortCtor("Int", 0)));
+  auto written = [&](NameMangler &mangler) {
+    SMTBackend::OutputBuffer out;
+    mangler.writeFunctionName(out, *function);
+    return out.str();
+  };
+  NameMangler first;
+  NameMangler second;
+  second.mangle("iff");
+  EXPECT_EQ(written(first), "preproc_iff_2");
+  EXPECT_EQ(written(second), "preproc_iff_0_2");
+  EXPECT_EQ(written(first), "preproc_iff_2");
+  EXPECT_EQ(written(second), "preproc_iff_0_2");
+}
+
 TEST(NameMangler, DeepSortNeedsNoCallStack) {
   NameMangler mangler;
   CountingPtr<SortCtor> setCtor = new SortCtor("Set", 1);
