@@ -33,9 +33,11 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  if (!allowRedeclaration && functionFamilies.count(name))
+  auto [byName, fresh] = functionFamiliesByName.try_emplace(name);
+  if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
   functionFamilies.emplace(name, family);
+  byName->second.push_back(family.get());
 }
 
 void ParseTreeTranslator::declareSortSynonym(const std::string &name,

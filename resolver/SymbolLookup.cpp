@@ -88,12 +88,14 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
     }
   }
   CountingPtr<MonoFunction> found;
-  auto [first, last] = functionFamilies.equal_range(id.name);
-  for (auto entry = first; entry != last; ++entry) {
+  auto byName = functionFamiliesByName.find(id.name);
+  if (byName == functionFamiliesByName.end())
+    throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
+  for (FunctionFamily *family : byName->second) {
     CountingPtr<MonoFunction> instance;
     try {
-      instance = expectedSort ? entry->second->resolve(id.indices, expectedSort, argSorts)
-                              : entry->second->resolve(id.indices, argSorts);
+      instance = expectedSort ? family->resolve(id.indices, expectedSort, argSorts)
+                              : family->resolve(id.indices, argSorts);
     } catch (const NoSuchSymbolException &) {
       continue;
     }
