@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Resolver {
+class FunctionFamily;
+} // namespace Resolver
+
 namespace SMTLibAbsyn {
 
 class Expression;
@@ -43,6 +47,11 @@ public:
                                  const CountingPtr<Expression> &arg1,
                                  const CountingPtr<Expression> &arg2);
   CountingPtr<FunctionApp> apply(Arguments args);
+
+  // The family that made this function when it is a family's instance;
+  // null for a plain symbol. Asked for every application the back end
+  // classifies, so it is a virtual call rather than a down-cast.
+  virtual const Resolver::FunctionFamily *parentFamily() const { return nullptr; }
 
   const Sorts argSorts;
   const IndexedIdentifier name;

@@ -13,8 +13,7 @@ ParentMonoFunction::ParentMonoFunction(SMTLibAbsyn::IndexedIdentifier name, Sort
 ParentMonoFunction::~ParentMonoFunction() = default;
 
 const Resolver::FunctionFamily *parentOf(const SMTLibAbsyn::MonoFunction &fn) {
-  auto *instance = dynamic_cast<const ParentMonoFunction *>(&fn);
-  return instance ? instance->parent.get() : nullptr;
+  return fn.parentFamily();
 }
 
 } // namespace Theories

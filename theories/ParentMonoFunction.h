@@ -17,6 +17,7 @@ public:
                      CountingPtr<SMTLibAbsyn::Sort> resultSort,
                      CountingPtr<Resolver::FunctionFamily> parent);
   ~ParentMonoFunction() override;
+  const Resolver::FunctionFamily *parentFamily() const override { return parent.get(); }
 
   const CountingPtr<Resolver::FunctionFamily> parent;
 };
