@@ -3,6 +3,8 @@
 #include "resolver/TranslationException.h"
 #include "theories/ParentMonoFunction.h"
 
+#include <functional>
+
 namespace Theories {
 
 using SMTLibAbsyn::MonoFunction;
@@ -44,18 +46,47 @@ bool PolyFunctionFamily::SubstitutionLess::operator()(const SortSubstitution &a,
   return left == a.end() && right != b.end();
 }
 
+std::size_t PolyFunctionFamily::AnswerKeyHash::operator()(const AnswerKey &key) const {
+  std::size_t hash = 0;
+  for (const void *address : key)
+    hash = (hash ^ std::hash<const void *>()(address)) * 0x9e3779b97f4a7c15u + (hash >> 29);
+  return hash;
+}
+
 CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
                                                       const CountingPtr<Sort> &expectedSort,
                                                       const Sorts &actualSorts) {
   if (indices != name.indices || actualSorts.size() != argSorts.size())
     throw Resolver::NoSuchSymbolException("");
+  if (actualSorts.size() >= std::tuple_size_v<AnswerKey>) {
+    if (CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts))
+      return instance;
+    throw Resolver::NoSuchSymbolException("");
+  }
+  AnswerKey key{};
+  key[0] = expectedSort.get();
+  for (std::size_t i = 0; i < actualSorts.size(); ++i)
+    key[i + 1] = actualSorts[i].get();
+  auto known = answers.find(key);
+  if (known == answers.end()) {
+    CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
+    Sorts kept(actualSorts);
+    kept.push_back(expectedSort);
+    known = answers.emplace(key, Answer{std::move(kept), std::move(instance)}).first;
+  }
+  if (!known->second.instance)
+    throw Resolver::NoSuchSymbolException("");
+  return known->second.instance;
+}
 
+CountingPtr<MonoFunction> PolyFunctionFamily::unify(const CountingPtr<Sort> &expectedSort,
+                                                    const Sorts &actualSorts) {
   SortSubstitution substitution;
   for (std::size_t i = 0; i < argSorts.size(); ++i)
     if (!SortUnification::unify(argSorts[i], actualSorts[i], substitution))
-      throw Resolver::NoSuchSymbolException("");
+      return nullptr;
   if (expectedSort && !SortUnification::unify(resultSort, expectedSort, substitution))
-    throw Resolver::NoSuchSymbolException("");
+    return nullptr;
 
   for (const auto &variable : sortVariables)
     if (!substitution.count(variable))

@@ -6,7 +6,10 @@
 #include "driver/CountingPtr.h"
 #include "resolver/FunctionFamily.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Theories {
@@ -44,6 +47,24 @@ public:
            SubstitutionLess>
       instances;
   const SMTLibAbsyn::IndexedIdentifier name;
+
+private:
+  // Answers by the identity of the cast's sort and of up to three actual
+  // sorts: applications keep coming with the same sort objects, and
+  // unification allocates its substitution. A null instance records a
+  // refusal. Each entry holds its sorts, so that their addresses stay theirs.
+  using AnswerKey = std::array<const void *, 4>;
+  struct AnswerKeyHash {
+    std::size_t operator()(const AnswerKey &key) const;
+  };
+  struct Answer {
+    Sorts keptSorts;
+    CountingPtr<SMTLibAbsyn::MonoFunction> instance;
+  };
+  std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+  // The instance for the actual sorts, null when they do not unify.
+  CountingPtr<SMTLibAbsyn::MonoFunction> unify(const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                               const Sorts &actualSorts);
 };
 
 } // namespace Theories

@@ -72,25 +72,35 @@ TEST(PolyFunctionFamily, RefusesWhatDoesNotUnify) {
       {"cast", lists.headFamily.get(), {}, SMTLibAbsyn::boolSort, {listOfInt}},
       {"cast of a constant", lists.nilFamily.get(), {}, intSort, {}},
   };
-  for (const Case &row : cases) {
-    SCOPED_TRACE(row.what);
-    try {
-      row.family->resolve(row.indices, row.expected, row.args);
-      ADD_FAILURE() << "resolved";
-    } catch (const Resolver::NoSuchSymbolException &refusal) {
-      EXPECT_STREQ(refusal.what(), "");
+  // The second round meets the refusals the families remembered.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case &row : cases) {
+      SCOPED_TRACE(row.what);
+      try {
+        row.family->resolve(row.indices, row.expected, row.args);
+        ADD_FAILURE() << "resolved";
+      } catch (const Resolver::NoSuchSymbolException &refusal) {
+        EXPECT_STREQ(refusal.what(), "");
+      }
     }
   }
+  // A refusal of the sorts without a cast does not stand for the sorts
+  // with one, nor the other way round.
+  EXPECT_EQ(lists.headFamily->resolve({}, intSort, {listOfInt})->resultSort, intSort);
+  EXPECT_THROW(lists.headFamily->resolve({}, listOfBool, {listOfInt}),
+               Resolver::NoSuchSymbolException);
 }
 
 TEST(PolyFunctionFamily, UnboundResultVariableIsAmbiguous) {
   Theories::Lists &lists = listsTheory();
-  try {
-    lists.nilFamily->resolve({});
-    ADD_FAILURE() << "resolved";
-  } catch (const Resolver::AmbiguityException &error) {
-    EXPECT_STREQ(error.what(), "Reference to function nil is ambiguous.\n"
-                               "Possibly you have forgotten a cast (as ...).");
+  for (int round = 0; round < 2; ++round) {
+    try {
+      lists.nilFamily->resolve({});
+      ADD_FAILURE() << "resolved";
+    } catch (const Resolver::AmbiguityException &error) {
+      EXPECT_STREQ(error.what(), "Reference to function nil is ambiguous.\n"
+                                 "Possibly you have forgotten a cast (as ...).");
+    }
   }
 }
 
