@@ -280,8 +280,9 @@ bool Scanner::skipComment() {
 
 // After the opening double quote. Backslash escapes n, t, double quote and
 // backslash; any other escaped character stands for itself. Raw line feeds
-// are dropped, also right after a backslash. The end of input ends the
-// token stream, open literal or not.
+// are dropped, also right after a backslash. The content is zero-terminated
+// text, so a zero byte adds nothing to it (escaped or not). The end of input
+// ends the token stream, open literal or not.
 void Scanner::scanString(Token &token) {
   accumulator.clear();
   bool escaped = false;
@@ -296,11 +297,13 @@ void Scanner::scanString(Token &token) {
       if (c == '\n')
         continue;
       escaped = false;
-      accumulator.push_back(c == 'n' ? '\n' : c == 't' ? '\t' : c);
+      if (c != 0)
+        accumulator.push_back(c == 'n' ? '\n' : c == 't' ? '\t' : c);
       continue;
     }
     std::size_t stop = pos;
-    while (stop < end && buffer[stop] != '"' && buffer[stop] != '\\' && buffer[stop] != '\n')
+    while (stop < end && buffer[stop] != '"' && buffer[stop] != '\\' && buffer[stop] != '\n' &&
+           buffer[stop] != 0)
       ++stop;
     accumulator.append(buffer + pos, stop - pos);
     pos = stop;

@@ -13,6 +13,7 @@ namespace {
 using testing_support::repeat;
 using testing_support::streamOf;
 using K = TokenKind;
+using namespace std::string_literals;
 
 struct Expected {
   TokenKind kind;
@@ -141,6 +142,9 @@ const ScanCase scanCases[] = {
     {"\"open", {}},
     {"x \"open\\", {{K::Symbol, "x"}}},
     {"\"a\"b", {{K::String, "a"}, {K::Symbol, "b"}}},
+    // a zero byte: starts no token, and adds nothing to a string's content
+    {"a\0b"s, {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
+    {"\"a\0b\\\0c\""s, {{K::String, "abc"}}},
 };
 
 TEST(Scanner, TokenClassesAndLongestMatch) {
