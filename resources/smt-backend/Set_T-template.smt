@@ -13,6 +13,9 @@
 ;; The empty set has no members.
 :assumption
 (forall (?x <T>) (not (in_<Set_T> ?x emptySet_<Set_T>)))
+;; An inserted element is a member.
+:assumption
+(forall (?x <T>) (?s <Set_T>) (in_<Set_T> ?x (insert_<Set_T> ?x ?s)))
 ;; The members of (insert y s) are y and the members of s.
 :assumption
 (forall (?x <T>) (?y <T>) (?s <Set_T>) (iff (in_<Set_T> ?x (insert_<Set_T> ?y ?s)) (or (= ?x ?y) (in_<Set_T> ?x ?s))))
@@ -34,6 +37,11 @@
 ;; Extensionality: two different sets differ in the witness.
 :assumption
 (forall (?s <Set_T>) (?t <Set_T>) (or (= ?s ?t) (not (iff (in_<Set_T> (witness_<Set_T> ?s ?t) ?s) (in_<Set_T> (witness_<Set_T> ?s ?t) ?t)))))
+;; Union and intersection are commutative.
+:assumption
+(forall (?s <Set_T>) (?t <Set_T>) (= (union_<Set_T> ?s ?t) (union_<Set_T> ?t ?s)))
+:assumption
+(forall (?s <Set_T>) (?t <Set_T>) (= (inter_<Set_T> ?s ?t) (inter_<Set_T> ?t ?s)))
 ;; Sets that are subsets of each other are equal.
 :assumption
 (forall (?s <Set_T>) (?t <Set_T>) (implies (and (subset_<Set_T> ?s ?t) (subset_<Set_T> ?t ?s)) (= ?s ?t)))
@@ -62,6 +70,9 @@
 ;; The difference and the intersection split the first set: |s \ t| + |s n t| = |s|.
 :assumption
 (forall (?s <Set_T>) (?t <Set_T>) (= (+ (card_<Set_T> (setminus_<Set_T> ?s ?t)) (card_<Set_T> (inter_<Set_T> ?s ?t))) (card_<Set_T> ?s)))
+;; The intersection is no larger than the second operand.
+:assumption
+(forall (?s <Set_T>) (?t <Set_T>) (<= (card_<Set_T> (inter_<Set_T> ?s ?t)) (card_<Set_T> ?t)))
 ;; A subset is no larger than its superset, and a subset of the same size is the superset.
 :assumption
 (forall (?s <Set_T>) (?t <Set_T>) (implies (subset_<Set_T> ?s ?t) (<= (card_<Set_T> ?s) (card_<Set_T> ?t))))
