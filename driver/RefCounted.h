@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Intrusive reference count shared by every object of the typed model.
@@ -22,6 +23,11 @@ public:
   }
 
   std::int32_t refCount = 0;
+
+  // Counted objects are small and made by the million, so they come from
+  // per-size free lists rather than the general allocator (RefCountedPool.cpp).
+  static void *operator new(std::size_t size);
+  static void operator delete(void *memory, std::size_t size);
 
 private:
   static void release(RefCounted *object);
