@@ -3,11 +3,13 @@
 #include "absyn/Expression.h"
 #include "driver/CountingPtr.h"
 #include "resolver/ExpandableMonoFunction.h"
+#include "resolver/IdentityKey.h"
 #include "resolver/SortCtorFamily.h"
 
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Resolver {
@@ -92,6 +94,16 @@ private:
   // (constructor identities in preorder), so a lookup costs the size of the
   // sorts rather than a scan of every expansion made so far.
   std::map<std::vector<const void *>, std::size_t> expansionIndex;
+  // Answers by the identity of up to three argument sorts, which spares
+  // the structure key for the common short applications; a null expansion
+  // records a refusal with its message. Each entry holds its sorts.
+  struct Answer {
+    Sorts keptSorts;
+    CountingPtr<SMTLibAbsyn::MonoFunction> expansion;
+    std::string refusal;
+  };
+  std::unordered_map<IdentityKey<3>, Answer, IdentityKeyHash<3>> answers;
+  CountingPtr<SMTLibAbsyn::MonoFunction> resolveByStructure(const Sorts &argSorts);
 };
 
 class LeftAssocFunctionFamily : public MultiArityFunctionFamily {

@@ -46,6 +46,27 @@ CountingPtr<MonoFunction> MultiArityFunctionFamily::resolve(const Indices &indic
                                                             const Sorts &argSorts) {
   if (!indices.empty() || argSorts.empty())
     throw NoSuchSymbolException("");
+  if (argSorts.size() > std::tuple_size_v<IdentityKey<3>>)
+    return resolveByStructure(argSorts);
+  IdentityKey<3> key{};
+  for (std::size_t i = 0; i < argSorts.size(); ++i)
+    key[i] = argSorts[i].get();
+  auto known = answers.find(key);
+  if (known == answers.end()) {
+    Answer answer{argSorts, nullptr, std::string()};
+    try {
+      answer.expansion = resolveByStructure(argSorts);
+    } catch (const NoSuchSymbolException &refusal) {
+      answer.refusal = refusal.what();
+    }
+    known = answers.emplace(key, std::move(answer)).first;
+  }
+  if (!known->second.expansion)
+    throw NoSuchSymbolException(known->second.refusal);
+  return known->second.expansion;
+}
+
+CountingPtr<MonoFunction> MultiArityFunctionFamily::resolveByStructure(const Sorts &argSorts) {
   std::vector<const void *> key = structureKey(argSorts);
   auto found = expansionIndex.find(key);
   if (found != expansionIndex.end())

@@ -3,8 +3,6 @@
 #include "resolver/TranslationException.h"
 #include "theories/ParentMonoFunction.h"
 
-#include <functional>
-
 namespace Theories {
 
 using SMTLibAbsyn::MonoFunction;
@@ -44,13 +42,6 @@ bool PolyFunctionFamily::SubstitutionLess::operator()(const SortSubstitution &a,
       return std::less<const void *>()(left->second.get(), right->second.get());
   }
   return left == a.end() && right != b.end();
-}
-
-std::size_t PolyFunctionFamily::AnswerKeyHash::operator()(const AnswerKey &key) const {
-  std::size_t hash = 0;
-  for (const void *address : key)
-    hash = (hash ^ std::hash<const void *>()(address)) * 0x9e3779b97f4a7c15u + (hash >> 29);
-  return hash;
 }
 
 CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,

@@ -5,9 +5,8 @@
 #include "absyn/SortUnification.h"
 #include "driver/CountingPtr.h"
 #include "resolver/FunctionFamily.h"
+#include "resolver/IdentityKey.h"
 
-#include <array>
-#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -53,15 +52,12 @@ private:
   // sorts: applications keep coming with the same sort objects, and
   // unification allocates its substitution. A null instance records a
   // refusal. Each entry holds its sorts, so that their addresses stay theirs.
-  using AnswerKey = std::array<const void *, 4>;
-  struct AnswerKeyHash {
-    std::size_t operator()(const AnswerKey &key) const;
-  };
+  using AnswerKey = Resolver::IdentityKey<4>;
   struct Answer {
     Sorts keptSorts;
     CountingPtr<SMTLibAbsyn::MonoFunction> instance;
   };
-  std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+  std::unordered_map<AnswerKey, Answer, Resolver::IdentityKeyHash<4>> answers;
   // The instance for the actual sorts, null when they do not unify.
   CountingPtr<SMTLibAbsyn::MonoFunction> unify(const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                                const Sorts &actualSorts);

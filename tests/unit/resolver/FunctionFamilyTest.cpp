@@ -51,8 +51,11 @@ Expr expandWith(FunctionFamily &family, const Expression::Children &args) {
   return dynamicCast<ExpandableMonoFunction>(found)->expand(args);
 }
 
+// Twice: families remember their answers, and a remembered refusal must
+// read as the first one did.
 template <class Call> void expectRefused(Call call, const std::string &message = "") {
   EXPECT_EQ(messageOf<NoSuchSymbolException>(call), message);
+  EXPECT_EQ(messageOf<NoSuchSymbolException>(call), message) << "asked again";
 }
 
 } // namespace
