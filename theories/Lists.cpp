@@ -2,6 +2,7 @@
 
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
+#include "theories/ElementFamily.h"
 #include "theories/OperationDispatch.h"
 
 namespace Theories {
@@ -15,48 +16,38 @@ namespace {
 using Sorts = PolyFunctionFamily::Sorts;
 using Signature = std::pair<CountingPtr<Sort>, Sorts>;
 
-// A family over its own element variable a: signature builds the result
-// and argument sorts from a and List(a).
-template <class SignatureOf>
-CountingPtr<PolyFunctionFamily> listFamily(const char *name, const CountingPtr<SortCtor> &listCtor,
-                                           SignatureOf signature) {
-  CountingPtr<Sort> a = Sort::make(new SortVariable());
-  auto [result, args] = signature(a, Sort::make(listCtor, a));
-  return new PolyFunctionFamily(name, result, args);
-}
-
 } // namespace
 
 Lists::Lists(Empty *core, Integers *integers)
     : core(core), integers(integers), listCtor(new SortCtor("List", 1)),
-      nilFamily(listFamily("nil", listCtor,
-                           [](auto, auto list) {
-                             return Signature{list, {}};
-                           })),
-      consFamily(listFamily("cons", listCtor,
-                            [](auto a, auto list) {
-                              return Signature{list, {a, list}};
-                            })),
-      headFamily(listFamily("head", listCtor,
-                            [](auto a, auto list) {
-                              return Signature{a, {list}};
-                            })),
-      tailFamily(listFamily("tail", listCtor,
-                            [](auto, auto list) {
-                              return Signature{list, {list}};
-                            })),
-      appendFamily(listFamily("append", listCtor,
+      nilFamily(elementFamily("nil", listCtor,
                               [](auto, auto list) {
-                                return Signature{list, {list, list}};
+                                return Signature{list, {}};
                               })),
-      lengthFamily(listFamily("length", listCtor,
-                              [integers](auto, auto list) {
-                                return Signature{integers->intSort(), {list}};
+      consFamily(elementFamily("cons", listCtor,
+                               [](auto a, auto list) {
+                                 return Signature{list, {a, list}};
+                               })),
+      headFamily(elementFamily("head", listCtor,
+                               [](auto a, auto list) {
+                                 return Signature{a, {list}};
+                               })),
+      tailFamily(elementFamily("tail", listCtor,
+                               [](auto, auto list) {
+                                 return Signature{list, {list}};
+                               })),
+      appendFamily(elementFamily("append", listCtor,
+                                 [](auto, auto list) {
+                                   return Signature{list, {list, list}};
+                                 })),
+      lengthFamily(elementFamily("length", listCtor,
+                                 [integers](auto, auto list) {
+                                   return Signature{integers->intSort(), {list}};
+                                 })),
+      nthFamily(elementFamily("nth", listCtor,
+                              [integers](auto a, auto list) {
+                                return Signature{a, {integers->intSort(), list}};
                               })),
-      nthFamily(listFamily("nth", listCtor,
-                           [integers](auto a, auto list) {
-                             return Signature{a, {integers->intSort(), list}};
-                           })),
       consAssocFamily(new Resolver::RightAssocFunctionFamily(consFamily)),
       appendAssocFamily(new Resolver::LeftAssocFunctionFamily(appendFamily)) {}
 

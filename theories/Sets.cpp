@@ -2,6 +2,7 @@
 
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
+#include "theories/ElementFamily.h"
 #include "theories/OperationDispatch.h"
 
 namespace Theories {
@@ -15,52 +16,42 @@ namespace {
 using Sorts = PolyFunctionFamily::Sorts;
 using Signature = std::pair<CountingPtr<Sort>, Sorts>;
 
-// A family over its own element variable a: signature builds the result
-// and argument sorts from a and Set(a).
-template <class SignatureOf>
-CountingPtr<PolyFunctionFamily> setFamily(const char *name, const CountingPtr<SortCtor> &setCtor,
-                                          SignatureOf signature) {
-  CountingPtr<Sort> a = Sort::make(new SortVariable());
-  auto [result, args] = signature(a, Sort::make(setCtor, a));
-  return new PolyFunctionFamily(name, result, args);
-}
-
 } // namespace
 
 Sets::Sets(Empty *core, Integers *integers)
     : core(core), integers(integers), setCtor(new SortCtor("Set", 1)),
-      emptySetFamily(setFamily("emptySet", setCtor,
-                               [](auto, auto set) {
-                                 return Signature{set, {}};
-                               })),
-      insertFamily(setFamily("insert", setCtor,
+      emptySetFamily(elementFamily("emptySet", setCtor,
+                                   [](auto, auto set) {
+                                     return Signature{set, {}};
+                                   })),
+      insertFamily(elementFamily("insert", setCtor,
+                                 [](auto a, auto set) {
+                                   return Signature{set, {a, set}};
+                                 })),
+      inFamily(elementFamily("in", setCtor,
                              [](auto a, auto set) {
-                               return Signature{set, {a, set}};
+                               return Signature{SMTLibAbsyn::boolSort, {a, set}};
                              })),
-      inFamily(setFamily("in", setCtor,
-                         [](auto a, auto set) {
-                           return Signature{SMTLibAbsyn::boolSort, {a, set}};
-                         })),
-      subsetFamily(setFamily("subset", setCtor,
-                             [](auto, auto set) {
-                               return Signature{SMTLibAbsyn::boolSort, {set, set}};
-                             })),
-      unionFamily(setFamily("union", setCtor,
-                            [](auto, auto set) {
-                              return Signature{set, {set, set}};
-                            })),
-      interFamily(setFamily("inter", setCtor,
-                            [](auto, auto set) {
-                              return Signature{set, {set, set}};
-                            })),
-      setminusFamily(setFamily("setminus", setCtor,
-                               [](auto, auto set) {
-                                 return Signature{set, {set, set}};
+      subsetFamily(elementFamily("subset", setCtor,
+                                 [](auto, auto set) {
+                                   return Signature{SMTLibAbsyn::boolSort, {set, set}};
+                                 })),
+      unionFamily(elementFamily("union", setCtor,
+                                [](auto, auto set) {
+                                  return Signature{set, {set, set}};
+                                })),
+      interFamily(elementFamily("inter", setCtor,
+                                [](auto, auto set) {
+                                  return Signature{set, {set, set}};
+                                })),
+      setminusFamily(elementFamily("setminus", setCtor,
+                                   [](auto, auto set) {
+                                     return Signature{set, {set, set}};
+                                   })),
+      cardFamily(elementFamily("card", setCtor,
+                               [integers](auto, auto set) {
+                                 return Signature{integers->intSort(), {set}};
                                })),
-      cardFamily(setFamily("card", setCtor,
-                           [integers](auto, auto set) {
-                             return Signature{integers->intSort(), {set}};
-                           })),
       insertAssocFamily(new Resolver::RightAssocFunctionFamily(insertFamily)),
       subsetChainFamily(
           new Resolver::ChainableFunctionFamily(CountingPtr<Resolver::FunctionFamily>(subsetFamily),
