@@ -39,7 +39,8 @@ OutputMeaning OutputMeaning::ofTemplateSymbol(const std::string &identifier,
 }
 
 void OutputIdentifiers::declare(Space space, const std::string &identifier, OutputMeaning meaning) {
-  auto [entry, isNew] = declared.try_emplace({space, identifier}, meaning);
+  auto [entry, isNew] =
+      declared[static_cast<int>(space)].try_emplace(identifier, std::move(meaning));
   if (isNew || entry->second.sameAs(meaning))
     return;
   const std::string first = entry->second.describe();

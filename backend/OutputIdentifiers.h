@@ -2,9 +2,9 @@
 
 #include "absyn/Sort.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace SMTBackend {
@@ -47,11 +47,13 @@ public:
   // identifier already stands for something else.
   void declare(Space space, const std::string &identifier, OutputMeaning meaning);
   bool contains(Space space, const std::string &identifier) const {
-    return declared.contains({space, identifier});
+    return declared[static_cast<int>(space)].contains(identifier);
   }
 
 private:
-  std::map<std::pair<Space, std::string>, OutputMeaning> declared;
+  // One table per name space, hashed: every declaration of the output
+  // passes through here.
+  std::unordered_map<std::string, OutputMeaning> declared[2];
 };
 
 } // namespace SMTBackend
