@@ -114,6 +114,9 @@ Reflection::rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
   for (std::size_t i = 0; i < newArgs.size() && !argsChanged; ++i)
     argsChanged = !sameSort(newArgs[i]->getSort(), original->argSorts[i]);
 
+  // Most applications keep their function: nothing to re-instantiate.
+  if (!argsChanged && reflectSort(original->resultSort, false) == original->resultSort)
+    return old->withChildren(newArgs);
   // Only instances of a family can be re-instantiated; anything else keeps
   // its function.
   auto *instance = dynamic_cast<Theories::ParentMonoFunction *>(original.get());

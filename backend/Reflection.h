@@ -3,13 +3,22 @@
 #include "absyn/Expression.h"
 #include "resolver/Benchmark.h"
 
-#include <map>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 
 namespace Theories {
 class Empty;
 }
 
 namespace SMTBackend {
+
+// Hashes a counting pointer by the address it holds.
+template <class T> struct CountingPtrHash {
+  std::size_t operator()(const CountingPtr<T> &pointer) const {
+    return std::hash<const T *>()(pointer.get());
+  }
+};
 
 // Keeps formulas and terms apart, as the output language requires: Bool
 // used as data becomes the uninterpreted sort ReflectedBool with exactly
@@ -40,7 +49,9 @@ public:
   bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
 
   CountingPtr<SMTLibAbsyn::SortCtor> reflectedBoolCtor;
-  std::map<CountingPtr<SMTLibAbsyn::MonoFunction>, CountingPtr<SMTLibAbsyn::MonoFunction>>
+  // Asked at every application: hashed by the function's address.
+  std::unordered_map<CountingPtr<SMTLibAbsyn::MonoFunction>, CountingPtr<SMTLibAbsyn::MonoFunction>,
+                     CountingPtrHash<SMTLibAbsyn::MonoFunction>>
       redeclared;
   CountingPtr<SMTLibAbsyn::Sort> reflectedBool;
   CountingPtr<Resolver::Benchmark> benchmark;
@@ -60,7 +71,7 @@ private:
     CountingPtr<SMTLibAbsyn::Sort> sort;
     CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
   };
-  std::map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
+  std::unordered_map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
 };
 
 } // namespace SMTBackend
