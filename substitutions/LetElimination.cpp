@@ -50,52 +50,37 @@ LetEnvironment extendWithVariables(const LetEnvironment &environment,
   return extended;
 }
 
-namespace {
-
-// One self-mapping entry per variable of a binder that stays, the last at
-// the head; depth already counts the binder's variables.
-LetBindings bindVariables(const LetBindings &bindings,
-                          const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
-                          std::int32_t depth) {
-  LetBindings extended = bindings;
-  const auto count = static_cast<std::int32_t>(sorts.size());
-  for (std::int32_t j = 0; j < count; ++j)
-    extended = prepend(LetBinding{new Variable(sorts[j], count - 1 - j), depth}, extended);
-  return extended;
-}
-
-LetScope underBinder(const LetScope &scope,
-                     const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts) {
-  const std::int32_t depth = scope.depth + static_cast<std::int32_t>(sorts.size());
-  return {bindVariables(scope.bindings, sorts, depth), depth};
-}
-
-} // namespace
-
 void LetEliminationPreVisitor::visitExpression(const CountingPtr<Expression> &) {
+  stack.enter(arg);
   result = Visitors::keepArg();
 }
 
 void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  stack.enter(arg);
   const std::size_t bindings = node->bound.size();
   if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
     // A let around a formula stays: its bindings are evaluated outside it,
     // its body sees one self-mapping entry per bound variable.
+    const std::int32_t depth = arg.depth + static_cast<std::int32_t>(bindings);
     result = formulaLetResult.make([&](std::vector<LetScope> &childArgs) {
       childArgs.assign(bindings, arg);
-      childArgs.push_back(underBinder(arg, node->sorts));
+      childArgs.push_back(
+          LetStack::extend(arg, stack.makeKeptFrame(node, node->sorts, depth), depth));
     });
     return;
   }
   // A term let goes: its body takes its place, with the let-free bound
-  // expressions in front of the environment, the last binding at index 0.
+  // expressions on top of the environment, the last binding at index 0.
   // The bindings are freed of lets on the way, in this same traversal.
-  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg)), arg);
+  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg, stack)), arg);
 }
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
-  result = quantifierResult.make(underBinder(arg, node->sorts));
+  stack.enter(arg);
+  const std::int32_t depth = arg.depth + static_cast<std::int32_t>(node->sorts.size());
+  result = quantifierResult.make(
+      LetStack::extend(arg, stack.makeKeptFrame(node, node->sorts, depth), depth));
 }
 
 void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {
@@ -103,27 +88,44 @@ void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &n
 }
 
 void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node) {
-  if (!arg.bindings) {
+  if (arg.length == 0) {
     result = node;
     return;
   }
-  // Walk at most index steps; running off the end means the variable is
-  // free in the expression handed in.
-  auto *entry = arg.bindings.get();
-  std::int32_t length = 0;
-  for (std::int32_t steps = node->index; steps > 0 && entry; --steps, ++length)
-    entry = entry->tail.get();
-  if (!entry) {
+  // A negative index, which no translated expression has, reads the top.
+  const std::int32_t index = node->index < 0 ? 0 : node->index;
+  if (index >= arg.length) {
     // Only closed expressions are passed in; for a free variable the index
     // is right when no binder that stays lies between it and the root.
-    result = new Variable(node->sort, node->index - length);
+    result = new Variable(node->sort, node->index - arg.length);
     return;
   }
-  LetBinding &binding = entry->head;
+  LetBinding &binding = stack.at(arg, index);
   const std::int32_t amount = arg.depth - binding.depth;
-  // A self-mapping entry gives back the very variable, so that subtrees
-  // without lets stay shared.
-  if (auto *same = dynamic_cast<Variable *>(binding.value.get());
+  if (binding.selfIndex >= 0) {
+    // A variable of a binder that stays: the very variable when nothing
+    // removed lies between, else that variable moved by amount.
+    if (binding.selfIndex + amount == node->index && binding.selfSort->equals(node->sort)) {
+      result = node;
+      return;
+    }
+    CountingPtr<SMTLibAbsyn::Sort> sort(binding.selfSort);
+    if (amount == 0) {
+      if (!binding.value)
+        binding.value = new Variable(sort, binding.selfIndex);
+      result = binding.value;
+      return;
+    }
+    if (binding.shiftedBy != amount || !binding.shifted) {
+      binding.shifted = new Variable(sort, binding.selfIndex + amount);
+      binding.shiftedBy = amount;
+    }
+    result = binding.shifted;
+    return;
+  }
+  // A substituted variable that lands on the use's own index gives back the
+  // use, so that subtrees without lets stay shared.
+  if (const Variable *same = binding.valueVariable;
       same && same->index + amount == node->index && same->sort->equals(node->sort)) {
     result = node;
     return;
@@ -141,16 +143,18 @@ void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node)
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
                                       const LetEnvironment &environment) {
-  // The given entries are written in the scope of the root.
+  LetEliminationPreVisitor pre;
+  LetEliminationPostVisitor post(pre.stack);
+  // The given entries are written in the scope of the root; the head is
+  // index 0, so it goes on top.
   std::vector<CountingPtr<Expression>> entries;
   for (auto *node = environment.get(); node; node = node->tail.get())
     entries.push_back(node->head);
-  LetBindings bindings;
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-    bindings = prepend(LetBinding{*entry, 0}, bindings);
-  LetEliminationPreVisitor pre;
-  LetEliminationPostVisitor post;
-  return Visitors::traverse(expression, LetScope{std::move(bindings), 0}, pre, post);
+  CountingPtr<LetFrame> given = pre.stack.makeFrame(entries.size());
+  for (std::size_t j = 0; j < entries.size(); ++j)
+    given->entries[entries.size() - 1 - j].substitute(std::move(entries[j]));
+  LetScope root = LetStack::extend(LetScope{}, std::move(given), 0);
+  return Visitors::traverse(expression, root, pre, post);
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression) {

@@ -2,6 +2,7 @@
 
 #include "absyn/Expression.h"
 #include "driver/SinglyLinkedList.h"
+#include "substitutions/LetFrames.h"
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
@@ -22,29 +23,6 @@ LetEnvironment shiftEnvironment(const LetEnvironment &environment, std::int32_t 
 LetEnvironment extendWithVariables(const LetEnvironment &environment,
                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
 
-// One entry of the pass's own environment: the expression that replaces a
-// variable, written in the scope of `depth` variables of binders that stay.
-// It is shifted into the scope of a use only when a variable is replaced by
-// it, so descending under a binder costs nothing per entry (shifting every
-// entry at every binder made chains of lets quadratic). The last shift is
-// kept, so that all uses at one depth share one object.
-struct LetBinding {
-  LetBinding(CountingPtr<SMTLibAbsyn::Expression> value, std::int32_t depth)
-      : value(std::move(value)), depth(depth) {}
-  CountingPtr<SMTLibAbsyn::Expression> value;
-  std::int32_t depth = 0;
-  std::int32_t shiftedBy = 0; // the amount `shifted` was made with; 0 for none
-  CountingPtr<SMTLibAbsyn::Expression> shifted;
-};
-using LetBindings = CountingPtr<SinglyLinkedList<LetBinding>>;
-
-// The traversal argument: entry i replaces the variable with index i, and
-// depth counts the variables of the binders that stay around the node.
-struct LetScope {
-  LetBindings bindings;
-  std::int32_t depth = 0;
-};
-
 // Removes a let whose body is a term (substituting its bindings through the
 // environment and continuing with its body) and extends the environment
 // under every binder that stays: quantifiers and lets around formulas.
@@ -56,6 +34,9 @@ public:
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
   void
   visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
+
+  // The environment array of the pass; every pre-visit enters its scope.
+  LetStack stack;
 
 private:
   Visitors::ReusableUniSubArgs<LetScope> quantifierResult;
@@ -69,8 +50,13 @@ class LetEliminationPostVisitor
           LetScope, const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *,
           CountingPtr<SMTLibAbsyn::Expression>> {
 public:
+  explicit LetEliminationPostVisitor(const LetStack &stack) : stack(stack) {}
+
   void visitExpression(const CountingPtr<SMTLibAbsyn::Expression> &node) override;
   void visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) override;
+
+private:
+  const LetStack &stack;
 };
 
 // expression without lets whose body is a term; lets around formulas stay

@@ -11,16 +11,19 @@ LetSequence::~LetSequence() = default;
 // Only the let-elimination visitors ever meet these nodes.
 void BindingSlot::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
   if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
+    pre->stack.enter(pre->arg);
     pre->result = Visitors::keepArg();
     return;
   }
   auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
-  entry->head.value = post.sub->front();
-  post.result = entry->head.value;
+  LetBinding &binding = frame->entries[entry];
+  binding.substitute(post.sub->front());
+  post.result = binding.value;
 }
 
 void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
   if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
+    pre->stack.enter(pre->arg);
     pre->result = Visitors::subArgs(childArgs);
     return;
   }
@@ -29,24 +32,20 @@ void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
 }
 
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetScope &environment) {
+                                         const LetScope &environment, LetStack &stack) {
   const std::size_t bindings = let.bound.size();
   // A removed let adds no binder to the output: its entries are written at
-  // the let's own depth.
-  LetScope bodyEnvironment = environment;
-  std::vector<LetBindings> entries(bindings);
-  for (std::size_t j = 0; j < bindings; ++j) {
-    bodyEnvironment.bindings =
-        prepend(LetBinding{nullptr, environment.depth}, bodyEnvironment.bindings);
-    entries[j] = bodyEnvironment.bindings;
-  }
+  // the let's own depth. Binding j is entry j, so the last one is on top.
+  CountingPtr<LetFrame> frame = stack.makeFrame(bindings);
+  for (LetBinding &entry : frame->entries)
+    entry.depth = environment.depth;
   Expression::Children children;
   children.reserve(bindings + 1);
   for (std::size_t j = 0; j < bindings; ++j)
-    children.push_back(new BindingSlot(let.bound[j], entries[j]));
+    children.push_back(new BindingSlot(let.bound[j], frame, j));
   children.push_back(let.body);
   std::vector<LetScope> childArgs(bindings, environment);
-  childArgs.push_back(std::move(bodyEnvironment));
+  childArgs.push_back(LetStack::extend(environment, std::move(frame), environment.depth));
   return new LetSequence(std::move(children), std::move(childArgs));
 }
 

@@ -12,15 +12,15 @@ namespace Substitutions {
 //     => LetSequence(BindingSlot(b0), ..., BindingSlot(bm), body)
 //
 // Each slot is visited with E; its post-visit stores the let-free binding
-// in the slot's entry of the body's environment, which lies in front of E
-// with the last binding at the head. The children are finished left to
+// in the slot's entry of the body's frame, which extends E with the last
+// binding on top. The children are finished left to
 // right, so every entry is filled before the body's pre-visit, and the
 // sequence's result is the body's. Neither node outlives the traversal.
 
 class BindingSlot : public SMTLibAbsyn::Expression {
 public:
-  BindingSlot(CountingPtr<Expression> bound, LetBindings entry)
-      : bound(std::move(bound)), entry(std::move(entry)) {}
+  BindingSlot(CountingPtr<Expression> bound, CountingPtr<LetFrame> frame, std::size_t entry)
+      : bound(std::move(bound)), frame(std::move(frame)), entry(entry) {}
   ~BindingSlot() override;
 
   unsigned numChildren() const override { return 1; }
@@ -28,7 +28,8 @@ public:
   void accept(SMTLibAbsyn::ExpressionVisitor &visitor) override;
 
   const CountingPtr<Expression> bound;
-  const LetBindings entry; // the node whose head receives the result
+  const CountingPtr<LetFrame> frame; // the body's frame, whose entry receives the result
+  const std::size_t entry;
 };
 
 class LetSequence : public SMTLibAbsyn::Expression {
@@ -45,8 +46,9 @@ public:
   const std::vector<LetScope> childArgs; // E for each slot, then the body's
 };
 
-// The sequence for a term let met with environment.
+// The sequence for a term let met with environment; the body's frame
+// comes from stack.
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetScope &environment);
+                                         const LetScope &environment, LetStack &stack);
 
 } // namespace Substitutions
