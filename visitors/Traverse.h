@@ -5,6 +5,7 @@
 #include "visitors/PostVisitExpression.h"
 #include "visitors/PreVisitResult.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
@@ -19,6 +20,53 @@ namespace Visitors {
 template <class A>
 using PreVisitor = ArgExpressionVisitor<A, std::int32_t, CountingPtr<PreVisitResult>>;
 template <class A, class R> using PostVisitor = ArgExpressionVisitor<A, const std::vector<R> *, R>;
+
+namespace detail {
+
+struct PendingExpression {
+  CountingPtr<SMTLibAbsyn::Expression> node;
+  unsigned markerChildren; // 0: still to pre-visit; else a marker, its node's child count
+};
+
+template <class A, class R> struct TraversalStacks {
+  std::vector<PendingExpression> expressions;
+  std::vector<A> arguments;
+  std::vector<R> results;
+  std::vector<R> childResults; // empty between post-visits
+};
+
+// The stacks of the last finished traversal of one kind, handed to the
+// next: a run makes millions of small traversals (one per assumption, per
+// shifted expression), which then allocate no stacks. A traversal that
+// starts while another of its kind runs makes its own; stacks grown large
+// are freed rather than kept.
+template <class A, class R> class ReusedStacks {
+public:
+  ReusedStacks() : stacks(spare ? spare : new TraversalStacks<A, R>()) { spare = nullptr; }
+  ReusedStacks(const ReusedStacks &) = delete;
+  ReusedStacks &operator=(const ReusedStacks &) = delete;
+  ~ReusedStacks() {
+    constexpr std::size_t kLargestKept = std::size_t(1) << 12;
+    if (spare || stacks->expressions.capacity() > kLargestKept ||
+        stacks->arguments.capacity() > kLargestKept || stacks->results.capacity() > kLargestKept ||
+        stacks->childResults.capacity() > kLargestKept) {
+      delete stacks;
+      return;
+    }
+    stacks->expressions.clear();
+    stacks->arguments.clear();
+    stacks->results.clear();
+    stacks->childResults.clear();
+    spare = stacks;
+  }
+  TraversalStacks<A, R> *const stacks;
+
+private:
+  // Reachable until exit, like every other process-wide table.
+  static inline TraversalStacks<A, R> *spare = nullptr;
+};
+
+} // namespace detail
 
 // Runs pre-visits top-down and post-visits bottom-up over the expression
 // rooted at root and returns the root's result. Children are visited left
@@ -36,17 +84,12 @@ template <class A, class R>
 R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_identity_t<A> &rootArg,
            PreVisitor<A> &pre, PostVisitor<A, R> &post) {
   using SMTLibAbsyn::Expression;
-  struct Pending {
-    CountingPtr<Expression> node;
-    unsigned markerChildren; // 0: still to pre-visit; else a marker, its node's child count
-  };
-  std::vector<Pending> expressions;
-  std::vector<A> arguments;
-  std::vector<R> results;
-  std::vector<R> childResults; // empty between post-visits
-  expressions.reserve(32);
-  arguments.reserve(32);
-  results.reserve(32);
+  using Pending = detail::PendingExpression;
+  detail::ReusedStacks<A, R> reused;
+  std::vector<Pending> &expressions = reused.stacks->expressions;
+  std::vector<A> &arguments = reused.stacks->arguments;
+  std::vector<R> &results = reused.stacks->results;
+  std::vector<R> &childResults = reused.stacks->childResults;
 
   auto postVisit = [&](Expression &node, A &&arg) {
     post.arg = std::move(arg);
