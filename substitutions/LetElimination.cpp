@@ -64,23 +64,21 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
     const std::int32_t depth = arg.depth + static_cast<std::int32_t>(bindings);
     result = formulaLetResult.make([&](std::vector<LetScope> &childArgs) {
       childArgs.assign(bindings, arg);
-      childArgs.push_back(
-          LetStack::extend(arg, stack.makeKeptFrame(node, node->sorts, depth), depth));
+      childArgs.push_back(extendScope(arg, makeKeptFrame(node, node->sorts, depth), depth));
     });
     return;
   }
   // A term let goes: its body takes its place, with the let-free bound
   // expressions on top of the environment, the last binding at index 0.
   // The bindings are freed of lets on the way, in this same traversal.
-  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg, stack)), arg);
+  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg)), arg);
 }
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   stack.enter(arg);
   const std::int32_t depth = arg.depth + static_cast<std::int32_t>(node->sorts.size());
-  result = quantifierResult.make(
-      LetStack::extend(arg, stack.makeKeptFrame(node, node->sorts, depth), depth));
+  result = quantifierResult.make(extendScope(arg, makeKeptFrame(node, node->sorts, depth), depth));
 }
 
 void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {
@@ -150,10 +148,10 @@ CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
   std::vector<CountingPtr<Expression>> entries;
   for (auto *node = environment.get(); node; node = node->tail.get())
     entries.push_back(node->head);
-  CountingPtr<LetFrame> given = pre.stack.makeFrame(entries.size());
+  CountingPtr<LetFrame> given = new LetFrame(entries.size());
   for (std::size_t j = 0; j < entries.size(); ++j)
     given->entries[entries.size() - 1 - j].substitute(std::move(entries[j]));
-  LetScope root = LetStack::extend(LetScope{}, std::move(given), 0);
+  LetScope root = extendScope(LetScope{}, std::move(given), 0);
   return Visitors::traverse(expression, root, pre, post);
 }
 

@@ -12,11 +12,10 @@ void LetBinding::substitute(CountingPtr<Expression> expression) {
 
 LetFrame::~LetFrame() = default;
 
-CountingPtr<LetFrame>
-LetStack::makeKeptFrame(const CountingPtr<Expression> &binder,
-                        const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
-                        std::int32_t depth) {
-  CountingPtr<LetFrame> frame = makeFrame(sorts.size());
+CountingPtr<LetFrame> makeKeptFrame(const CountingPtr<Expression> &binder,
+                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
+                                    std::int32_t depth) {
+  CountingPtr<LetFrame> frame = new LetFrame(sorts.size());
   frame->keptBinder = binder;
   const auto count = static_cast<std::int32_t>(sorts.size());
   for (std::int32_t j = 0; j < count; ++j) {
@@ -28,7 +27,7 @@ LetStack::makeKeptFrame(const CountingPtr<Expression> &binder,
   return frame;
 }
 
-LetScope LetStack::extend(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth) {
+LetScope extendScope(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth) {
   const auto added = static_cast<std::int32_t>(frame->entries.size());
   // A binder without variables adds nothing, not even a frame to enter.
   if (added == 0)
@@ -38,17 +37,13 @@ LetScope LetStack::extend(const LetScope &under, CountingPtr<LetFrame> frame, st
 
 void LetStack::write(const LetScope &scope) {
   const auto length = static_cast<std::size_t>(scope.length);
-  if (slots.size() < length) {
+  if (slots.size() < length)
     slots.resize(length);
-    owners.resize(length);
-  }
   std::vector<LetBinding> &entries = scope.frame->entries;
   const std::size_t base = length - entries.size();
-  for (std::size_t j = 0; j < entries.size(); ++j) {
+  for (std::size_t j = 0; j < entries.size(); ++j)
     slots[base + j] = &entries[j];
-    owners[base + j] = 0;
-  }
-  owners[length - 1] = scope.frame->serial;
+  scope.frame->written = true;
 }
 
 } // namespace Substitutions

@@ -18,11 +18,12 @@ namespace Substitutions {
 //
 // The engine computes the arguments of all children before it visits the
 // first, so a frame is not written into the array when it is made but when
-// the first node of its scope is pre-visited (`enter`). Every node visited
-// inside that scope has an environment extending it and writes only above
-// it, so the frame and all frames below it stay in place until the scope is
-// left; a sibling scope written at the same positions later (the body of a
-// kept let after its bindings) simply writes its own frame again.
+// the first node of its scope is pre-visited (`enter`): the bindings of a
+// kept let, visited before its body, write their own frames at the
+// positions the body's frame takes. A scope is one subtree, every
+// environment inside it extends the scope's own and writes only above it,
+// so once written a frame stays in place until its scope is left and is
+// never needed again after that.
 
 // What replaces one variable: the expression that a variable is replaced
 // by, written in the scope of `depth` variables of binders that stay. It is
@@ -53,12 +54,11 @@ struct LetBinding {
 // The vector is sized once, so the array of the pass may point into it.
 class LetFrame : public RefCounted {
 public:
-  LetFrame(std::size_t size, std::uint64_t serial) : entries(size), serial(serial) {}
+  explicit LetFrame(std::size_t size) : entries(size) {}
   ~LetFrame() override;
 
   std::vector<LetBinding> entries;
-  // Unique within one pass: tells whether the array holds this frame.
-  const std::uint64_t serial;
+  bool written = false; // into the array of the pass
   // The binder whose variables map to themselves, kept for their sorts.
   CountingPtr<SMTLibAbsyn::Expression> keptBinder;
 };
@@ -72,28 +72,23 @@ struct LetScope {
   std::int32_t depth = 0;
 };
 
+// A frame of self-mapping entries for the variables of binder (its sorts
+// given), whose scope has depth variables of binders that stay.
+CountingPtr<LetFrame> makeKeptFrame(const CountingPtr<SMTLibAbsyn::Expression> &binder,
+                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
+                                    std::int32_t depth);
+
+// The scope `under` extended by frame, at depth.
+LetScope extendScope(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth);
+
 // The array of the pass, shared by its two visitors.
 class LetStack {
 public:
-  // A frame of size entries, to be filled by the caller.
-  CountingPtr<LetFrame> makeFrame(std::size_t size) { return new LetFrame(size, ++lastSerial); }
-  // A frame of self-mapping entries for the variables of binder, whose
-  // scope has depth variables of binders that stay.
-  CountingPtr<LetFrame> makeKeptFrame(const CountingPtr<SMTLibAbsyn::Expression> &binder,
-                                      const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
-                                      std::int32_t depth);
-  // scope below `under` extended by frame.
-  static LetScope extend(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth);
-
-  // Makes the array hold scope's environment, writing its innermost frame
-  // if another one occupies its positions.
+  // Makes the array hold scope's environment: writes its innermost frame
+  // at the first node of the scope.
   void enter(const LetScope &scope) {
-    if (!scope.frame)
-      return;
-    const auto top = static_cast<std::size_t>(scope.length) - 1;
-    if (top < owners.size() && owners[top] == scope.frame->serial)
-      return;
-    write(scope);
+    if (scope.frame && !scope.frame->written)
+      write(scope);
   }
 
   // The entry at distance index from the top of scope's environment
@@ -106,10 +101,6 @@ private:
   void write(const LetScope &scope);
 
   std::vector<LetBinding *> slots;
-  // The serial of the frame whose top entry lies at each position, 0 where
-  // a frame's other entries lie.
-  std::vector<std::uint64_t> owners;
-  std::uint64_t lastSerial = 0;
 };
 
 } // namespace Substitutions

@@ -32,11 +32,11 @@ void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
 }
 
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetScope &environment, LetStack &stack) {
+                                         const LetScope &environment) {
   const std::size_t bindings = let.bound.size();
   // A removed let adds no binder to the output: its entries are written at
   // the let's own depth. Binding j is entry j, so the last one is on top.
-  CountingPtr<LetFrame> frame = stack.makeFrame(bindings);
+  CountingPtr<LetFrame> frame = new LetFrame(bindings);
   for (LetBinding &entry : frame->entries)
     entry.depth = environment.depth;
   Expression::Children children;
@@ -45,7 +45,7 @@ CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
     children.push_back(new BindingSlot(let.bound[j], frame, j));
   children.push_back(let.body);
   std::vector<LetScope> childArgs(bindings, environment);
-  childArgs.push_back(LetStack::extend(environment, std::move(frame), environment.depth));
+  childArgs.push_back(extendScope(environment, std::move(frame), environment.depth));
   return new LetSequence(std::move(children), std::move(childArgs));
 }
 

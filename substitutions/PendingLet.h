@@ -46,9 +46,8 @@ public:
   const std::vector<LetScope> childArgs; // E for each slot, then the body's
 };
 
-// The sequence for a term let met with environment; the body's frame
-// comes from stack.
+// The sequence for a term let met with environment.
 CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetScope &environment, LetStack &stack);
+                                         const LetScope &environment);
 
 } // namespace Substitutions

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace Fixtures;
@@ -90,6 +92,51 @@ TEST(DeepExpression, LetsNestedInBindings) {
     expression = v.let({"x"}, {expression}, v.g->apply(v.var(0)));
   Expr result = Substitutions::eliminateLets(expression);
   EXPECT_EQ(countNodes(result), depth + 1L);
+}
+
+} // namespace
+
+namespace {
+
+// Same kinds, functions and variable indices all the way down; walks both
+// with one explicit stack.
+bool sameShape(const Expr &left, const Expr &right) {
+  std::vector<std::pair<Expr, Expr>> pending{{left, right}};
+  while (!pending.empty()) {
+    auto [a, b] = std::move(pending.back());
+    pending.pop_back();
+    if (typeid(*a) != typeid(*b) || a->numChildren() != b->numChildren())
+      return false;
+    if (auto va = a.dynamicCast<Variable>(); va && va->index != b.dynamicCast<Variable>()->index)
+      return false;
+    if (auto fa = a.dynamicCast<FunctionApp>();
+        fa && fa->function != b.dynamicCast<FunctionApp>()->function)
+      return false;
+    for (unsigned i = 0; i < a->numChildren(); ++i)
+      pending.emplace_back(a->child(i), b->child(i));
+  }
+  return true;
+}
+
+TEST(DeepExpression, WideQuantifierWithLetsThatReachAcrossIt) {
+  // (forall (x0 ... xn-1) c) with c a chain of n links
+  //   (p (let ((y xi)) (f y xj)) (t previous)),
+  // each let reaching far into the quantifier's variables; it becomes
+  //   (p (f xi xj) (t previous)).
+  Vocabulary v;
+  constexpr int width = 100000;
+  Expr input = v.p->apply(v.var(0), v.var(width - 1));
+  Expr expected = input;
+  for (int i = 0; i < width; ++i) {
+    const int j = static_cast<int>((i * 7919L) % width);
+    input =
+        v.p->apply(v.let({"y"}, {v.var(i)}, v.f->apply(v.var(0), v.var(j + 1))), v.t->apply(input));
+    expected = v.p->apply(v.f->apply(v.var(i), v.var(j)), v.t->apply(expected));
+  }
+  std::vector<std::string> names(width, "x");
+  input = v.all(names, input);
+  expected = v.all(names, expected);
+  EXPECT_TRUE(sameShape(Substitutions::eliminateLets(input), expected));
 }
 
 } // namespace

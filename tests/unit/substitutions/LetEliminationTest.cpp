@@ -98,6 +98,12 @@ TEST(LetElimination, Cases) {
       {"a formula let stays even when its bound expressions are terms",
        v.let({"x", "y"}, {v.a->apply(), v.lit("3")}, v.p->apply(v.var(1), v.var(0))),
        "(let ((x a) (y 3)) (p #1 #0))"},
+      {"a kept let's body sees its own variables where its bindings' lets stood",
+       v.all({"z"}, v.let({"x", "y"},
+                          {v.a->apply(), v.let({"u", "w"}, {v.g->apply(v.var(0)), v.b->apply()},
+                                               v.f->apply(v.var(1), v.var(0)))},
+                          v.p->apply(v.var(1), v.var(2)))),
+       "(forall (z) (let ((x a) (y (f (g #0) b))) (p #1 #2)))"},
       {"a quantified body under a removed let",
        v.t->apply(
            v.let({"x"}, {v.a->apply()}, v.t->apply(v.all({"w"}, v.p->apply(v.var(1), v.var(0)))))),
