@@ -33,11 +33,10 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  auto [byName, fresh] = functionFamiliesByName.try_emplace(name);
+  auto [byName, fresh] = functionFamilies.try_emplace(name);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
-  functionFamilies.emplace(name, family);
-  byName->second.push_back(family.get());
+  byName->second.push_back(family);
 }
 
 void ParseTreeTranslator::declareSortSynonym(const std::string &name,

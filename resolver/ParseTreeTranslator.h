@@ -110,7 +110,9 @@ public:
   // Entries with equal keys keep their insertion order.
 
   std::multimap<std::string, CountingPtr<SortCtorFamily>> sortFamilies;
-  std::multimap<std::string, CountingPtr<FunctionFamily>> functionFamilies;
+  // Hashed, with the families of one name in declaration order: every
+  // application looks its name up here.
+  std::unordered_map<std::string, std::vector<CountingPtr<FunctionFamily>>> functionFamilies;
   std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>> sortSynonyms;
   // Variables in scope, outermost first.
   std::vector<std::string> boundNames;
@@ -141,9 +143,6 @@ private:
   std::unordered_map<std::string, std::size_t> innermostPositions;
   std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
-  // functionFamilies by name, in the same order, for the lookup of every
-  // application: the ordered table compares strings at each of its levels.
-  std::unordered_map<std::string, std::vector<FunctionFamily *>> functionFamiliesByName;
   // One sort object per constructor and argument objects written in the
   // input, so that every later table keyed by sort identity (instances of
   // polymorphic families, the writer's per-sort work) sees each sort once

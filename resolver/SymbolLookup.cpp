@@ -88,10 +88,10 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
     }
   }
   CountingPtr<MonoFunction> found;
-  auto byName = functionFamiliesByName.find(id.name);
-  if (byName == functionFamiliesByName.end())
+  auto byName = functionFamilies.find(id.name);
+  if (byName == functionFamilies.end())
     throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
-  for (FunctionFamily *family : byName->second) {
+  for (const CountingPtr<FunctionFamily> &family : byName->second) {
     CountingPtr<MonoFunction> instance;
     try {
       instance = expectedSort ? family->resolve(id.indices, expectedSort, argSorts)

@@ -67,10 +67,10 @@ TEST_F(SymbolTableTest, RedeclarationKeepsEveryFamilyInDeclarationOrder) {
   CountingPtr<Resolver::FunctionFamily> second = new Resolver::MonoFunctionFamily(vocabulary.g);
   translator.declareFunctionFamily("m", first, true);
   translator.declareFunctionFamily("m", second, true);
-  auto [begin, end] = translator.functionFamilies.equal_range("m");
-  ASSERT_EQ(std::distance(begin, end), 2);
-  EXPECT_EQ(begin->second, first);
-  EXPECT_EQ(std::next(begin)->second, second);
+  const auto &families = translator.functionFamilies.at("m");
+  ASSERT_EQ(families.size(), 2u);
+  EXPECT_EQ(families[0], first);
+  EXPECT_EQ(families[1], second);
 }
 
 TEST_F(SymbolTableTest, LiteralKindsKeepTheirFirstSortAndOthersAreUndeclared) {
