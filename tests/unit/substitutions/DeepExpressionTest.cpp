@@ -105,7 +105,9 @@ bool sameShape(const Expr &left, const Expr &right) {
   while (!pending.empty()) {
     auto [a, b] = std::move(pending.back());
     pending.pop_back();
-    if (typeid(*a) != typeid(*b) || a->numChildren() != b->numChildren())
+    const Expression &nodeA = *a;
+    const Expression &nodeB = *b;
+    if (typeid(nodeA) != typeid(nodeB) || a->numChildren() != b->numChildren())
       return false;
     if (auto va = a.dynamicCast<Variable>(); va && va->index != b.dynamicCast<Variable>()->index)
       return false;
