@@ -27,14 +27,14 @@ const CharTable &charTable() {
   return table;
 }
 
-// Candidates base, base_0, base_1, ...: the first that no other name holds.
-std::string firstFree(const std::unordered_set<std::string> &used, const std::string &base,
-                      bool baseItself) {
-  if (baseItself && !used.count(base))
+// Candidates base, base_0, base_1, ...: the first that no other name holds,
+// entered into used at once.
+std::string firstFree(std::unordered_set<std::string> &used, const std::string &base) {
+  if (used.insert(base).second)
     return base;
   for (unsigned long counter = 0;; ++counter) {
     std::string candidate = base + "_" + std::to_string(counter);
-    if (!used.count(candidate))
+    if (used.insert(candidate).second)
       return candidate;
   }
 }
@@ -90,19 +90,16 @@ NameMangler::NameMangler()
       }()) {}
 
 const std::string &NameMangler::mangle(const std::string &name) {
-  auto known = mapping.find(name);
-  if (known != mapping.end())
-    return known->second;
-
-  std::string identifier;
+  auto [entry, fresh] = mapping.try_emplace(name);
+  if (!fresh)
+    return entry->second;
   if (isValidIdentifier(name) && !isReservedIdentifier(name))
     // A valid name that another name's generated identifier already took
     // is numbered on itself, so two names never share an identifier.
-    identifier = firstFree(used, name, true);
+    entry->second = firstFree(used, name);
   else
-    identifier = firstFree(used, "preproc_" + sanitiseName(name), true);
-  used.insert(identifier);
-  return mapping.emplace(name, std::move(identifier)).first->second;
+    entry->second = firstFree(used, "preproc_" + sanitiseName(name));
+  return entry->second;
 }
 
 void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id) {
