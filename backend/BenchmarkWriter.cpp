@@ -11,6 +11,7 @@
 #include "theories/Sets.h"
 #include "theories/TupleSortCtor.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -99,14 +100,30 @@ void BenchmarkWriter::sortsOfExpressions(bool declareOnly) {
   Visitors::traverse<std::int32_t, std::int32_t>(benchmark->formula, 0, collector, afterBody);
 }
 
-void BenchmarkWriter::declareSorts() {
+void BenchmarkWriter::startPass() {
   handledInPass.clear();
+  recentlyHandled.fill(nullptr);
+}
+
+bool BenchmarkWriter::handledBefore(const Sort *sort) {
+  const Sort *&recent =
+      recentlyHandled[(reinterpret_cast<std::uintptr_t>(sort) >> 4) % recentlyHandled.size()];
+  if (recent == sort)
+    return true;
+  if (!handledInPass.count(sort))
+    return false;
+  recent = sort;
+  return true;
+}
+
+void BenchmarkWriter::declareSorts() {
+  startPass();
   sortsOfExpressions(true);
   collectSignatureSorts(true);
 }
 
 void BenchmarkWriter::instantiateTemplates() {
-  handledInPass.clear();
+  startPass();
   sortsOfExpressions(false);
   collectSignatureSorts(false);
 }
@@ -136,20 +153,20 @@ void BenchmarkWriter::handleSort(const CountingPtr<Sort> &sort, bool declareOnly
     Sort *sort;
     std::size_t nextArg;
   };
-  if (handledInPass.count(sort.get()))
+  if (handledBefore(sort.get()))
     return;
   std::vector<Frame> stack{{sort.get(), 0}};
   while (!stack.empty()) {
     Frame &frame = stack.back();
     if (frame.nextArg < frame.sort->args.size()) {
       Sort *arg = frame.sort->args[frame.nextArg++].get();
-      if (!handledInPass.count(arg))
+      if (!handledBefore(arg))
         stack.push_back({arg, 0});
       continue;
     }
     CountingPtr<Sort> current = frame.sort;
     stack.pop_back();
-    if (handledInPass.count(current.get()))
+    if (handledBefore(current.get()))
       continue;
     const auto &ctor = current->ctor;
     if (setCtor && ctor == setCtor) {

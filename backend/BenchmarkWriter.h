@@ -10,6 +10,7 @@
 #include "resolver/Benchmark.h"
 #include "theories/TupleSortCtor.h"
 
+#include <array>
 #include <cstdio>
 #include <unordered_map>
 
@@ -83,6 +84,11 @@ private:
   // again for such a sort changes nothing, so it is skipped at once; the
   // key keeps the sort alive so that its address stays its own.
   std::unordered_map<const SMTLibAbsyn::Sort *, CountingPtr<SMTLibAbsyn::Sort>> handledInPass;
+  // A few of those, by address bits, checked first: handleSort is asked at
+  // every node, and a benchmark has few distinct sort objects.
+  std::array<const SMTLibAbsyn::Sort *, 64> recentlyHandled{};
+  bool handledBefore(const SMTLibAbsyn::Sort *sort);
+  void startPass();
 };
 
 } // namespace SMTBackend
