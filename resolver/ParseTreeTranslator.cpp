@@ -28,6 +28,7 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
   if (!allowRedeclaration)
     checkSortNameFree(name);
   sortFamilies.emplace(name, family);
+  plainSorts.clear();
 }
 
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
@@ -43,6 +44,7 @@ void ParseTreeTranslator::declareSortSynonym(const std::string &name,
                                              const CountingPtr<Sort> &sort) {
   checkSortNameFree(name);
   sortSynonyms[name] = sort;
+  plainSorts.clear();
 }
 
 void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr<Sort> &sort) {

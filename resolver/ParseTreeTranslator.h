@@ -152,6 +152,10 @@ private:
   };
   CountingPtr<SMTLibAbsyn::Sort> sharedSort(const CountingPtr<SMTLibAbsyn::SortCtor> &ctor,
                                             Sorts args) const;
+  // What a sort written as a plain symbol stands for, until the next sort
+  // or synonym declaration: declarations come in blocks, the same few sort
+  // names are written at almost every declaration and quantifier.
+  mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>> plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
   // The benchmark being filled by processAttributes.

@@ -128,17 +128,30 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
       throw TranslationException(arityMessage(*ctor));
     return sharedSort(ctor, std::move(args));
   }
-  IndexedIdentifier id = translateIdentifier(static_cast<IdentSort *>(sort)->identifier);
+  Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
+  auto *plain = asExactly<SymbolIdent>(identifier);
+  if (plain) {
+    auto known = plainSorts.find(plain->symbol);
+    if (known != plainSorts.end())
+      return known->second;
+  }
+  IndexedIdentifier id = translateIdentifier(identifier);
   // A synonym takes precedence over a constructor of the same name.
   if (id.indices.empty()) {
     auto synonym = sortSynonyms.find(id.name);
-    if (synonym != sortSynonyms.end())
+    if (synonym != sortSynonyms.end()) {
+      if (plain)
+        plainSorts.emplace(id.name, synonym->second);
       return synonym->second;
+    }
   }
   CountingPtr<SortCtor> ctor = lookupSortCtor(id);
   if (ctor->arity != 0)
     throw TranslationException(arityMessage(*ctor));
-  return sharedSort(ctor, {});
+  CountingPtr<Sort> result = sharedSort(ctor, {});
+  if (plain)
+    plainSorts.emplace(id.name, result);
+  return result;
 }
 
 std::size_t

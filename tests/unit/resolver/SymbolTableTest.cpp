@@ -163,7 +163,10 @@ TEST_F(SymbolTableTest, TwoFittingDeclarationsAreAmbiguousUnlessACastChooses) {
 
 TEST_F(SymbolTableTest, SortLookupMessages) {
   translator.declareSortFamily("Twice", familyOf("Twice", 0), true);
+  // Written once before the second declaration, which must still count.
+  EXPECT_EQ(sortOf("Twice")->toString(), "Twice");
   translator.declareSortFamily("Twice", familyOf("Twice", 0), true);
+  EXPECT_EQ(sortError("Twice"), "More than one declaration exists for the sort Twice");
   EXPECT_EQ(
       messageOf<AmbiguityException>([&] { translator.lookupSortCtor(IndexedIdentifier("Twice")); }),
       "More than one declaration exists for the sort Twice");
