@@ -62,6 +62,10 @@ public:
   // costs no lookup of its name. Not part of the symbol's value.
   mutable std::uint64_t outputNameTable = 0;
   mutable const std::string *outputName = nullptr;
+  // The theory operation this function stands for, as found for the theory
+  // classifiedFor (null: not yet); see Theories::acceptClassified.
+  mutable const void *classifiedFor = nullptr;
+  mutable std::int32_t classifiedSlot = 0;
 };
 
 } // namespace SMTLibAbsyn

@@ -1,6 +1,7 @@
 #include "backend/Printer.h"
 
 #include "absyn/Expression.h"
+#include "theories/ClassifiedDispatch.h"
 #include "theories/Theory.h"
 
 namespace SMTBackend {
@@ -45,7 +46,7 @@ void PrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Function
   const unsigned count = node->numChildren();
   if (count < 2) {
     DistinctDetector detector;
-    context.theory->acceptFunction(node, detector);
+    Theories::acceptClassified(*context.theory, node, detector);
     if (detector.isDistinct) {
       // Fewer than two values are always pairwise distinct.
       context.out << "true";
@@ -55,7 +56,7 @@ void PrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Function
   }
   if (count > 0)
     context.out << '(';
-  context.theory->acceptFunction(node, lineariser);
+  Theories::acceptClassified(*context.theory, node, lineariser);
   if (count == 0) {
     result = Visitors::keepArg();
     return;

@@ -1,6 +1,7 @@
 #include "backend/ReflectionVisitors.h"
 
 #include "backend/Reflection.h"
+#include "theories/ClassifiedDispatch.h"
 #include "theories/Theory.h"
 
 namespace SMTBackend {
@@ -22,7 +23,7 @@ bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
 
 void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
   computer.current = arg;
-  reflection->benchmark->theory->acceptFunction(node, computer);
+  Theories::acceptClassified(*reflection->benchmark->theory, node, computer);
   result = computer.result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
+#include "theories/ClassifiedDispatch.h"
 #include "visitors/Traverse.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,16 @@ std::vector<std::string> slotsFor(Theories::Theory &theory,
                                   const CountingPtr<Expression> &expression) {
   RecordingVisitor visitor;
   auto app = expression.dynamicCast<FunctionApp>();
-  if (app)
-    theory.acceptFunction(app, visitor);
+  if (!app)
+    return visitor.calls;
+  theory.acceptFunction(app, visitor);
+  // The dispatch remembered on the function must answer alike, when it is
+  // found and when it is reused.
+  for (int round = 0; round < 2; ++round) {
+    RecordingVisitor remembered;
+    Theories::acceptClassified(theory, app, remembered);
+    EXPECT_EQ(remembered.calls, visitor.calls) << "remembered dispatch, round " << round;
+  }
   return visitor.calls;
 }
 
