@@ -3,6 +3,8 @@
 #include "substitutions/PendingLet.h"
 #include "substitutions/Shift.h"
 
+#include <algorithm>
+
 namespace Substitutions {
 
 using SMTLibAbsyn::Expression;
@@ -61,24 +63,22 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
   if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
     // A let around a formula stays: its bindings are evaluated outside it,
     // its body sees one self-mapping entry per bound variable.
-    const std::int32_t depth = arg.depth + static_cast<std::int32_t>(bindings);
     result = formulaLetResult.make([&](std::vector<LetScope> &childArgs) {
       childArgs.assign(bindings, arg);
-      childArgs.push_back(extendScope(arg, makeKeptFrame(node, node->sorts, depth), depth));
+      childArgs.push_back(stack.keptScope(arg, node->sorts));
     });
     return;
   }
   // A term let goes: its body takes its place, with the let-free bound
   // expressions on top of the environment, the last binding at index 0.
   // The bindings are freed of lets on the way, in this same traversal.
-  result = Visitors::tryAgain(CountingPtr<Expression>(makeLetSequence(*node, arg)), arg);
+  result = Visitors::tryAgain(CountingPtr<Expression>(new LetSequence(*node, arg, stack)), arg);
 }
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   stack.enter(arg);
-  const std::int32_t depth = arg.depth + static_cast<std::int32_t>(node->sorts.size());
-  result = quantifierResult.make(extendScope(arg, makeKeptFrame(node, node->sorts, depth), depth));
+  result = quantifierResult.make(stack.keptScope(arg, node->sorts));
 }
 
 void LetEliminationPostVisitor::visitExpression(const CountingPtr<Expression> &node) {
@@ -145,14 +145,11 @@ CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
   LetEliminationPostVisitor post(pre.stack);
   // The given entries are written in the scope of the root; the head is
   // index 0, so it goes on top.
-  std::vector<CountingPtr<Expression>> entries;
+  std::vector<CountingPtr<Expression>> given;
   for (auto *node = environment.get(); node; node = node->tail.get())
-    entries.push_back(node->head);
-  CountingPtr<LetFrame> given = new LetFrame(entries.size());
-  for (std::size_t j = 0; j < entries.size(); ++j)
-    given->entries[entries.size() - 1 - j].substitute(std::move(entries[j]));
-  LetScope root = extendScope(LetScope{}, std::move(given), 0);
-  return Visitors::traverse(expression, root, pre, post);
+    given.push_back(node->head);
+  std::reverse(given.begin(), given.end());
+  return Visitors::traverse(expression, pre.stack.substitutedScope(LetScope{}, given), pre, post);
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression) {

@@ -50,13 +50,13 @@ class LetEliminationPostVisitor
           LetScope, const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *,
           CountingPtr<SMTLibAbsyn::Expression>> {
 public:
-  explicit LetEliminationPostVisitor(const LetStack &stack) : stack(stack) {}
+  explicit LetEliminationPostVisitor(LetStack &stack) : stack(stack) {}
 
   void visitExpression(const CountingPtr<SMTLibAbsyn::Expression> &node) override;
   void visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) override;
 
 private:
-  const LetStack &stack;
+  LetStack &stack;
 };
 
 // expression without lets whose body is a term; lets around formulas stay

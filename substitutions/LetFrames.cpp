@@ -3,47 +3,56 @@
 namespace Substitutions {
 
 using SMTLibAbsyn::Expression;
+using SMTLibAbsyn::Sort;
 using SMTLibAbsyn::Variable;
 
-void LetBinding::substitute(CountingPtr<Expression> expression) {
-  value = std::move(expression);
-  valueVariable = dynamic_cast<const Variable *>(value.get());
-}
-
-LetFrame::~LetFrame() = default;
-
-CountingPtr<LetFrame> makeKeptFrame(const CountingPtr<Expression> &binder,
-                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
-                                    std::int32_t depth) {
-  CountingPtr<LetFrame> frame = new LetFrame(sorts.size());
-  frame->keptBinder = binder;
-  const auto count = static_cast<std::int32_t>(sorts.size());
-  for (std::int32_t j = 0; j < count; ++j) {
-    LetBinding &entry = frame->entries[static_cast<std::size_t>(j)];
-    entry.selfSort = sorts[static_cast<std::size_t>(j)].get();
-    entry.selfIndex = count - 1 - j;
-    entry.depth = depth;
-  }
-  return frame;
-}
-
-LetScope extendScope(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth) {
-  const auto added = static_cast<std::int32_t>(frame->entries.size());
+LetScope LetStack::keptScope(const LetScope &under, const std::vector<CountingPtr<Sort>> &sorts) {
+  const auto added = static_cast<std::int32_t>(sorts.size());
   // A binder without variables adds nothing, not even a frame to enter.
   if (added == 0)
-    return {under.frame, under.length, depth};
-  return {std::move(frame), under.length + added, depth};
+    return under;
+  return {&sorts, nullptr, ++lastFrame, under.length + added, under.depth + added};
+}
+
+LetScope LetStack::substitutedScope(const LetScope &under,
+                                    const std::vector<CountingPtr<Expression>> &values) {
+  if (values.empty())
+    return under;
+  // A removed let adds no binder to the output: its entries are written at
+  // its own depth.
+  return {nullptr, &values, ++lastFrame, under.length + static_cast<std::int32_t>(values.size()),
+          under.depth};
 }
 
 void LetStack::write(const LetScope &scope) {
   const auto length = static_cast<std::size_t>(scope.length);
-  if (slots.size() < length)
+  if (slots.size() < length) {
     slots.resize(length);
-  std::vector<LetBinding> &entries = scope.frame->entries;
-  const std::size_t base = length - entries.size();
-  for (std::size_t j = 0; j < entries.size(); ++j)
-    slots[base + j] = &entries[j];
-  scope.frame->written = true;
+    owners.resize(length);
+  }
+  if (scope.keptSorts) {
+    const std::vector<CountingPtr<Sort>> &sorts = *scope.keptSorts;
+    const std::size_t base = length - sorts.size();
+    const auto count = static_cast<std::int32_t>(sorts.size());
+    for (std::int32_t j = 0; j < count; ++j) {
+      LetBinding &entry = slots[base + static_cast<std::size_t>(j)];
+      entry = LetBinding();
+      entry.selfSort = sorts[static_cast<std::size_t>(j)].get();
+      entry.selfIndex = count - 1 - j;
+      entry.depth = scope.depth;
+    }
+  } else {
+    const std::vector<CountingPtr<Expression>> &values = *scope.values;
+    const std::size_t base = length - values.size();
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      LetBinding &entry = slots[base + j];
+      entry = LetBinding();
+      entry.value = values[j];
+      entry.valueVariable = dynamic_cast<const Variable *>(values[j].get());
+      entry.depth = scope.depth;
+    }
+  }
+  owners[length - 1] = scope.frame;
 }
 
 } // namespace Substitutions

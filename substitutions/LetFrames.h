@@ -1,7 +1,6 @@
 #pragma once
 
 #include "absyn/Expression.h"
-#include "driver/RefCounted.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,13 +12,14 @@ namespace Substitutions {
 // An environment is a stack of entries, entry i from the top replacing the
 // variable with index i. Every binder on the way down adds one frame: the
 // entries of its variables, the last variable on top. A traversal argument
-// names its innermost frame and the length of the whole environment; the
-// entries themselves live in one array of the pass, position 0 outermost.
+// describes its innermost frame and the length of the whole environment;
+// the entries themselves live in one array of the pass, position 0
+// outermost.
 //
 // The engine computes the arguments of all children before it visits the
-// first, so a frame is not written into the array when it is made but when
-// the first node of its scope is pre-visited (`enter`): the bindings of a
-// kept let, visited before its body, write their own frames at the
+// first, so a frame is not written into the array when it is described but
+// when the first node of its scope is pre-visited (`enter`): the bindings
+// of a kept let, visited before its body, write their own frames at the
 // positions the body's frame takes. A scope is one subtree, every
 // environment inside it extends the scope's own and writes only above it,
 // so once written a frame stays in place until its scope is left and is
@@ -38,69 +38,64 @@ struct LetBinding {
   // back to the very variable it replaces.
   const SMTLibAbsyn::Variable *valueVariable = nullptr;
   // For a variable of a binder that stays: its sort (owned by the binder,
-  // which its frame keeps) and its index among the binder's variables;
-  // selfIndex is -1 for every other entry.
+  // which is alive while its scope is) and its index among the binder's
+  // variables; selfIndex is -1 for every other entry.
   SMTLibAbsyn::Sort *selfSort = nullptr;
   std::int32_t selfIndex = -1;
   std::int32_t depth = 0;
   std::int32_t shiftedBy = 0; // the amount `shifted` was made with; 0 for none
   CountingPtr<SMTLibAbsyn::Expression> shifted;
-
-  // Sets value (and valueVariable) to a substituted expression.
-  void substitute(CountingPtr<SMTLibAbsyn::Expression> expression);
 };
 
-// The entries one binder adds, entries.back() on top (index 0 among them).
-// The vector is sized once, so the array of the pass may point into it.
-class LetFrame : public RefCounted {
-public:
-  explicit LetFrame(std::size_t size) : entries(size) {}
-  ~LetFrame() override;
-
-  std::vector<LetBinding> entries;
-  bool written = false; // into the array of the pass
-  // The binder whose variables map to themselves, kept for their sorts.
-  CountingPtr<SMTLibAbsyn::Expression> keptBinder;
-};
-
-// The traversal argument: the innermost frame (null for the empty
-// environment), the number of entries in all frames, and the number of
+// The traversal argument. Its innermost frame is the variables of a binder
+// that stays (keptSorts) or the let-free bound expressions of a removed let
+// or of a given environment (values), both owned by nodes that are alive
+// while the scope is; `frame` tells frames apart, 0 for the empty
+// environment. length counts the entries of all frames, depth the
 // variables of binders that stay around the node.
 struct LetScope {
-  CountingPtr<LetFrame> frame;
+  const std::vector<CountingPtr<SMTLibAbsyn::Sort>> *keptSorts = nullptr;
+  const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *values = nullptr;
+  std::uint64_t frame = 0;
   std::int32_t length = 0;
   std::int32_t depth = 0;
 };
 
-// A frame of self-mapping entries for the variables of binder (its sorts
-// given), whose scope has depth variables of binders that stay.
-CountingPtr<LetFrame> makeKeptFrame(const CountingPtr<SMTLibAbsyn::Expression> &binder,
-                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts,
-                                    std::int32_t depth);
-
-// The scope `under` extended by frame, at depth.
-LetScope extendScope(const LetScope &under, CountingPtr<LetFrame> frame, std::int32_t depth);
-
 // The array of the pass, shared by its two visitors.
 class LetStack {
 public:
+  // under extended by the variables of a binder that stays, of these sorts.
+  LetScope keptScope(const LetScope &under,
+                     const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
+  // under extended by values, which may be filled until the scope is
+  // entered; the last value goes on top.
+  LetScope substitutedScope(const LetScope &under,
+                            const std::vector<CountingPtr<SMTLibAbsyn::Expression>> &values);
+
   // Makes the array hold scope's environment: writes its innermost frame
   // at the first node of the scope.
   void enter(const LetScope &scope) {
-    if (scope.frame && !scope.frame->written)
-      write(scope);
+    if (!scope.frame)
+      return;
+    const auto top = static_cast<std::size_t>(scope.length) - 1;
+    if (top < owners.size() && owners[top] == scope.frame)
+      return;
+    write(scope);
   }
 
   // The entry at distance index from the top of scope's environment
   // (index < scope.length), which must have been entered.
-  LetBinding &at(const LetScope &scope, std::int32_t index) const {
-    return *slots[static_cast<std::size_t>(scope.length - 1 - index)];
+  LetBinding &at(const LetScope &scope, std::int32_t index) {
+    return slots[static_cast<std::size_t>(scope.length - 1 - index)];
   }
 
 private:
   void write(const LetScope &scope);
 
-  std::vector<LetBinding *> slots;
+  std::vector<LetBinding> slots;
+  // The frame whose top entry lies at each position, 0 for none.
+  std::vector<std::uint64_t> owners;
+  std::uint64_t lastFrame = 0;
 };
 
 } // namespace Substitutions

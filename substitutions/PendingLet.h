@@ -12,15 +12,15 @@ namespace Substitutions {
 //     => LetSequence(BindingSlot(b0), ..., BindingSlot(bm), body)
 //
 // Each slot is visited with E; its post-visit stores the let-free binding
-// in the slot's entry of the body's frame, which extends E with the last
-// binding on top. The children are finished left to
-// right, so every entry is filled before the body's pre-visit, and the
-// sequence's result is the body's. Neither node outlives the traversal.
+// in the sequence's values, which the body's scope puts on top of E, the
+// last binding on top. The children are finished left to right, so every
+// value is in place before the body's pre-visit, and the sequence's result
+// is the body's. Neither node outlives the traversal.
 
 class BindingSlot : public SMTLibAbsyn::Expression {
 public:
-  BindingSlot(CountingPtr<Expression> bound, CountingPtr<LetFrame> frame, std::size_t entry)
-      : bound(std::move(bound)), frame(std::move(frame)), entry(entry) {}
+  BindingSlot(CountingPtr<Expression> bound, CountingPtr<Expression> *value)
+      : bound(std::move(bound)), value(value) {}
   ~BindingSlot() override;
 
   unsigned numChildren() const override { return 1; }
@@ -28,26 +28,23 @@ public:
   void accept(SMTLibAbsyn::ExpressionVisitor &visitor) override;
 
   const CountingPtr<Expression> bound;
-  const CountingPtr<LetFrame> frame; // the body's frame, whose entry receives the result
-  const std::size_t entry;
+  // Where the result goes: a value of the sequence, which owns this slot.
+  CountingPtr<Expression> *const value;
 };
 
 class LetSequence : public SMTLibAbsyn::Expression {
 public:
-  LetSequence(Children children, std::vector<LetScope> childArgs)
-      : children(std::move(children)), childArgs(std::move(childArgs)) {}
+  // For let met with environment; the body's scope comes from stack.
+  LetSequence(const SMTLibAbsyn::LetBinder &let, const LetScope &environment, LetStack &stack);
   ~LetSequence() override;
 
   unsigned numChildren() const override { return static_cast<unsigned>(children.size()); }
   CountingPtr<Expression> child(unsigned i) const override { return children[i]; }
   void accept(SMTLibAbsyn::ExpressionVisitor &visitor) override;
 
-  const Children children;               // the slots, then the body
-  const std::vector<LetScope> childArgs; // E for each slot, then the body's
+  Children values;                 // the let-free bindings, filled by the slots
+  Children children;               // the slots, then the body
+  std::vector<LetScope> childArgs; // E for each slot, then the body's
 };
-
-// The sequence for a term let met with environment.
-CountingPtr<LetSequence> makeLetSequence(const SMTLibAbsyn::LetBinder &let,
-                                         const LetScope &environment);
 
 } // namespace Substitutions
