@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Resolver {
+class ExpandableMonoFunction;
 class FunctionFamily;
 } // namespace Resolver
 
@@ -52,6 +53,10 @@ public:
   // null for a plain symbol. Asked for every application the back end
   // classifies, so it is a virtual call rather than a down-cast.
   virtual const Resolver::FunctionFamily *parentFamily() const { return nullptr; }
+  // This function as one the translator expands in place of an application
+  // (a macro, an n-ary operator); null for every other function. Asked for
+  // every application translated.
+  virtual Resolver::ExpandableMonoFunction *asExpandable() { return nullptr; }
 
   const Sorts argSorts;
   const IndexedIdentifier name;

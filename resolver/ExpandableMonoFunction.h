@@ -13,6 +13,7 @@ class FunctionFamily;
 class ExpandableMonoFunction : public SMTLibAbsyn::MonoFunction {
 public:
   ~ExpandableMonoFunction() override;
+  ExpandableMonoFunction *asExpandable() override { return this; }
 
   // The expression that replaces the application to args (as many as
   // argSorts, in order).

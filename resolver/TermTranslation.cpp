@@ -201,7 +201,7 @@ CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, 
     return variable;
   }
   auto *function = static_cast<MonoFunction *>(resolved.get());
-  if (auto *expandable = dynamic_cast<ExpandableMonoFunction *>(function))
+  if (auto *expandable = function->asExpandable())
     return expandable->expand(args);
   return new FunctionApp(function, std::move(args));
 }
