@@ -72,7 +72,21 @@ void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::Let
   // A term let goes: its body takes its place, with the let-free bound
   // expressions on top of the environment, the last binding at index 0.
   // The bindings are freed of lets on the way, in this same traversal.
-  result = Visitors::tryAgain(CountingPtr<Expression>(new LetSequence(*node, arg, stack)), arg);
+  result = termLetResult.make(new LetSequence(*node, arg, *this), arg);
+}
+
+void LetEliminationPreVisitor::visitBindingSlot() {
+  stack.enter(arg);
+  result = Visitors::keepArg();
+}
+
+void LetEliminationPreVisitor::visitLetSequence(const LetSequence &node) {
+  stack.enter(arg);
+  const std::size_t bindings = node.values.size();
+  result = sequenceResult.make([&](std::vector<LetScope> &childArgs) {
+    childArgs.assign(bindings, node.environment);
+    childArgs.push_back(node.bodyScope);
+  });
 }
 
 void LetEliminationPreVisitor::visitQuantifiedExpression(
@@ -137,6 +151,15 @@ void LetEliminationPostVisitor::visitVariable(const CountingPtr<Variable> &node)
     binding.shiftedBy = amount;
   }
   result = binding.shifted;
+}
+
+void LetEliminationPostVisitor::visitBindingSlot(const BindingSlot &node) {
+  *node.value = sub->front();
+  result = *node.value;
+}
+
+void LetEliminationPostVisitor::visitLetSequence() {
+  result = sub->back();
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,

@@ -23,6 +23,9 @@ LetEnvironment shiftEnvironment(const LetEnvironment &environment, std::int32_t 
 LetEnvironment extendWithVariables(const LetEnvironment &environment,
                                    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
 
+class BindingSlot;
+class LetSequence;
+
 // Removes a let whose body is a term (substituting its bindings through the
 // environment and continuing with its body) and extends the environment
 // under every binder that stays: quantifiers and lets around formulas.
@@ -35,12 +38,18 @@ public:
   void
   visitQuantifiedExpression(const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override;
 
+  // The nodes a removed let becomes (PendingLet.h).
+  void visitBindingSlot();
+  void visitLetSequence(const LetSequence &node);
+
   // The environment array of the pass; every pre-visit enters its scope.
   LetStack stack;
 
 private:
   Visitors::ReusableUniSubArgs<LetScope> quantifierResult;
   Visitors::ReusableSubArgs<LetScope> formulaLetResult;
+  Visitors::ReusableTryAgain<LetScope> termLetResult;
+  Visitors::ReusableSubArgs<LetScope> sequenceResult;
 };
 
 // Replaces each variable by its environment entry; every other node is
@@ -54,6 +63,9 @@ public:
 
   void visitExpression(const CountingPtr<SMTLibAbsyn::Expression> &node) override;
   void visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) override;
+  // A slot keeps its let-free binding; a sequence stands for its body.
+  void visitBindingSlot(const BindingSlot &node);
+  void visitLetSequence();
 
 private:
   LetStack &stack;

@@ -1,5 +1,7 @@
 #include "substitutions/LetFrames.h"
 
+#include <typeinfo>
+
 namespace Substitutions {
 
 using SMTLibAbsyn::Expression;
@@ -48,7 +50,10 @@ void LetStack::write(const LetScope &scope) {
       LetBinding &entry = slots[base + j];
       entry = LetBinding();
       entry.value = values[j];
-      entry.valueVariable = dynamic_cast<const Variable *>(values[j].get());
+      // Variable has no subclasses: its exact class is the cheap test.
+      const Expression *value = values[j].get();
+      if (value && typeid(*value) == typeid(Variable))
+        entry.valueVariable = static_cast<const Variable *>(value);
       entry.depth = scope.depth;
     }
   }

@@ -7,39 +7,31 @@ using SMTLibAbsyn::Expression;
 BindingSlot::~BindingSlot() = default;
 
 LetSequence::LetSequence(const SMTLibAbsyn::LetBinder &let, const LetScope &environment,
-                         LetStack &stack)
-    : values(let.bound.size()) {
+                         LetEliminationPreVisitor &pre)
+    : values(let.bound.size()), environment(environment), pre(&pre) {
   const std::size_t bindings = let.bound.size();
   children.reserve(bindings + 1);
   for (std::size_t j = 0; j < bindings; ++j)
-    children.push_back(new BindingSlot(let.bound[j], &values[j]));
+    children.push_back(new BindingSlot(let.bound[j], &values[j], &pre));
   children.push_back(let.body);
-  childArgs.assign(bindings, environment);
-  childArgs.push_back(stack.substitutedScope(environment, values));
+  bodyScope = pre.stack.substitutedScope(environment, values);
 }
 
 LetSequence::~LetSequence() = default;
 
-// Only the let-elimination visitors ever meet these nodes.
+// Only the two let-elimination visitors of one pass meet these nodes.
 void BindingSlot::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
-  if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
-    pre->stack.enter(pre->arg);
-    pre->result = Visitors::keepArg();
-    return;
-  }
-  auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
-  *value = post.sub->front();
-  post.result = *value;
+  if (&visitor == pre)
+    static_cast<LetEliminationPreVisitor &>(visitor).visitBindingSlot();
+  else
+    static_cast<LetEliminationPostVisitor &>(visitor).visitBindingSlot(*this);
 }
 
 void LetSequence::accept(SMTLibAbsyn::ExpressionVisitor &visitor) {
-  if (auto *pre = dynamic_cast<LetEliminationPreVisitor *>(&visitor)) {
-    pre->stack.enter(pre->arg);
-    pre->result = Visitors::subArgs(childArgs);
-    return;
-  }
-  auto &post = dynamic_cast<LetEliminationPostVisitor &>(visitor);
-  post.result = post.sub->back();
+  if (&visitor == pre)
+    static_cast<LetEliminationPreVisitor &>(visitor).visitLetSequence(*this);
+  else
+    static_cast<LetEliminationPostVisitor &>(visitor).visitLetSequence();
 }
 
 } // namespace Substitutions

@@ -25,6 +25,24 @@ private:
   CountingPtr<UniSubArgsResult<A>> spare;
 };
 
+// The same for kind 1. The spare keeps its expression until the next use,
+// after the engine has taken a copy.
+template <class A> class ReusableTryAgain {
+public:
+  CountingPtr<PreVisitResult> make(CountingPtr<SMTLibAbsyn::Expression> expression, A arg) {
+    if (spare && spare->refCount == 1) {
+      spare->expression = std::move(expression);
+      spare->arg = std::move(arg);
+      return spare;
+    }
+    spare = new TryAgainResult<A>(std::move(expression), std::move(arg));
+    return spare;
+  }
+
+private:
+  CountingPtr<TryAgainResult<A>> spare;
+};
+
 // The same for kind 3; fill receives the cleared argument vector, whose
 // capacity is kept between uses.
 template <class A> class ReusableSubArgs {
