@@ -3,6 +3,7 @@
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "driver/ResourcesDirectory.h"
+#include "driver/SizeClassPool.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
@@ -49,9 +50,19 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
+#ifdef TARNWICK_PLAIN_ALLOCATION
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
     writer.write();
+#else
+    // Left to the end of the process: freeing the millions of objects of a
+    // large benchmark one by one only delays the exit, which returns all of
+    // their memory at once. Sanitizer builds free them, so that the leak
+    // checks still see every object.
+    auto *templates = new SMTBackend::AxiomTemplates();
+    auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
+    writer->write();
+#endif
   } catch (const std::exception &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
