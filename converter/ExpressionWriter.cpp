@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Converter {
 
@@ -87,11 +88,20 @@ NodeId ExpressionWriter::nextChild(Frame &frame) {
     return tree_.child(frame.list, 2);
   case FrameKind::TrueInstead:
     return tree_.child(frame.list, i);
+  case FrameKind::Patterned:
+    out_ += " (! ";
+    return tree_.child(frame.list, i);
   }
   return noNode;
 }
 
 void ExpressionWriter::close(const Frame &frame) {
+  if (frame.kind == FrameKind::Patterned) {
+    out_ += patterns_.back();
+    patterns_.pop_back();
+    out_ += "))";
+    return;
+  }
   if (frame.kind != FrameKind::TrueInstead) {
     out_ += ')';
     return;
@@ -286,7 +296,54 @@ void ExpressionWriter::beginQuantifier(const Operator &op, NodeId list, std::uin
     out_ += ')';
   }
   out_ += ')';
-  openArguments(list, count - 1, count);
+  std::string patterns = translatePatterns_ ? writePatterns(list, count) : std::string();
+  if (patterns.empty()) {
+    openArguments(list, count - 1, count);
+    return;
+  }
+  patterns_.push_back(std::move(patterns));
+  frames_.push_back({list, noNode, count - 1, count, FrameKind::Patterned});
+}
+
+// Each ":pat {t1 ... tn}" among the annotations after the body becomes
+// " :pattern (t1 ... tn)", the form in which solvers take match patterns; an empty one and
+// every other annotation are dropped. The terms are read from the user value's text.
+std::string ExpressionWriter::writePatterns(NodeId list, std::uint32_t count) {
+  std::string written;
+  std::uint32_t total = tree_.childCount(list);
+  for (std::uint32_t i = count; i + 1 < total; ++i) {
+    NodeId attribute = tree_.child(list, i);
+    NodeId value = tree_.child(list, i + 1);
+    if (tree_.kind(attribute) != TokenKind::Attribute || tree_.text(attribute) != ":pat" ||
+        tree_.kind(value) != TokenKind::UserValue)
+      continue;
+    std::string_view braced = tree_.text(value);
+    std::string text = "(";
+    text += braced.substr(1, braced.size() - 2);
+    text += "\n)";
+    SExprTree terms(text);
+    std::string pattern;
+    try {
+      NodeId termList = parseTopLevelList(text, terms);
+      std::uint32_t n = terms.childCount(termList);
+      if (n == 0)
+        continue;
+      ExpressionWriter writer = forPatternTerms(terms, pattern);
+      pattern += " :pattern (";
+      for (std::uint32_t k = 0; k < n; ++k) {
+        if (k > 0)
+          pattern += ' ';
+        writer.writeExpression(terms.child(termList, k));
+      }
+      pattern += ')';
+      nonlinear_ = nonlinear_ || writer.sawNonlinearProduct();
+    } catch (const SyntaxError &e) {
+      throw SyntaxError(tree_.line(value) + e.line() - 1,
+                        std::string("in the pattern: ") + e.what());
+    }
+    written += pattern;
+  }
+  return written;
 }
 
 // (let (?v t) F) and (flet ($f G) F): one binding each, which 2.6 writes (let ((v t)) F).

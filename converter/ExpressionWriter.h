@@ -18,6 +18,14 @@ class ExpressionWriter {
 public:
   ExpressionWriter(const SExprTree &tree, std::string &out) : tree_(tree), out_(out) {}
 
+  // A writer for the terms of a pattern: it drops any pattern inside them, so patterns
+  // nest at most one level deep.
+  static ExpressionWriter forPatternTerms(const SExprTree &tree, std::string &out) {
+    ExpressionWriter writer(tree, out);
+    writer.translatePatterns_ = false;
+    return writer;
+  }
+
   void writeExpression(NodeId id);
   void writeSort(NodeId id);
 
@@ -30,15 +38,16 @@ private:
   // Arguments: " child" for each, then ")". IffFold: the children of (iff a b c ...) as
   // the tail of "(= (= a b) c)": a, " b", ") c", then ")". Let: the bound value, then
   // ")) body", then ")". TrueInstead: the one argument of (distinct t) or (= t), written
-  // only to be checked, then replaced by "true".
-  enum class FrameKind : std::uint8_t { Arguments, IffFold, Let, TrueInstead };
+  // only to be checked, then replaced by "true". Patterned: a quantifier's body as
+  // " (! body", then the patterns written ahead (the last of patterns_) and "))".
+  enum class FrameKind : std::uint8_t { Arguments, IffFold, Let, TrueInstead, Patterned };
   struct Frame {
     NodeId list;
     NodeId binding; // Let only: the (?v t) list
     std::uint32_t next;
     std::uint32_t end;
     FrameKind kind;
-    std::size_t outputMark = 0; // TrueInstead only: the output's length before the argument
+    std::size_t outputMark = 0; // TrueInstead: the output's length before the argument
   };
   static constexpr NodeId noNode = ~NodeId{0};
 
@@ -51,6 +60,7 @@ private:
   NodeId beginOperator(const Operator &op, NodeId list, std::uint32_t count);
   void beginQuantifier(const Operator &op, NodeId list, std::uint32_t count);
   void beginLet(const Operator &op, NodeId list, std::uint32_t count);
+  std::string writePatterns(NodeId list, std::uint32_t count);
   void writeName(NodeId id);
   bool isConstant(NodeId id) const;
   void openArguments(NodeId list, std::uint32_t from, std::uint32_t end) {
@@ -61,6 +71,9 @@ private:
   std::string &out_;
   std::vector<Frame> frames_;
   std::vector<bool> keptVariables_;
+  // The written patterns of the open Patterned frames, innermost last.
+  std::vector<std::string> patterns_;
+  bool translatePatterns_ = true;
   bool nonlinear_ = false;
 };
 
