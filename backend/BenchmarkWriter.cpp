@@ -118,12 +118,19 @@ bool BenchmarkWriter::handledBefore(const Sort *sort) {
 
 void BenchmarkWriter::declareSorts() {
   startPass();
+  sortsFirstMet.clear();
   sortsOfExpressions(true);
   collectSignatureSorts(true);
+  sortsRecorded = true;
 }
 
 void BenchmarkWriter::instantiateTemplates() {
   startPass();
+  if (sortsRecorded) {
+    for (const auto &sort : sortsFirstMet)
+      handleSort(sort, false);
+    return;
+  }
   sortsOfExpressions(false);
   collectSignatureSorts(false);
 }
@@ -155,6 +162,8 @@ void BenchmarkWriter::handleSort(const CountingPtr<Sort> &sort, bool declareOnly
   };
   if (handledBefore(sort.get()))
     return;
+  if (declareOnly)
+    sortsFirstMet.push_back(sort);
   std::vector<Frame> stack{{sort.get(), 0}};
   while (!stack.empty()) {
     Frame &frame = stack.back();

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <unordered_map>
+#include <vector>
 
 namespace Theories {
 class Theory;
@@ -89,6 +90,12 @@ private:
   std::array<const SMTLibAbsyn::Sort *, 64> recentlyHandled{};
   bool handledBefore(const SMTLibAbsyn::Sort *sort);
   void startPass();
+  // The sorts whose handleSort call did work in the declaring pass, in
+  // order. Both passes ask for the same sorts in the same order and only
+  // the first ask of each sort does anything, so the instantiating pass
+  // replays this list instead of walking every expression again.
+  std::vector<CountingPtr<SMTLibAbsyn::Sort>> sortsFirstMet;
+  bool sortsRecorded = false;
 };
 
 } // namespace SMTBackend
