@@ -8,12 +8,38 @@ using SMTLibAbsyn::Expression;
 using SMTLibAbsyn::Sort;
 using SMTLibAbsyn::Variable;
 
+LetStack::Arrays *LetStack::spare = nullptr;
+
+LetStack::LetStack()
+    : arrays(spare ? spare : new Arrays()), slots(arrays->slots), owners(arrays->owners) {
+  spare = nullptr;
+}
+
+LetStack::~LetStack() {
+  // Arrays grown large are freed rather than kept; entries are dropped
+  // either way, so that no expression outlives its pass here.
+  constexpr std::size_t largestKept = std::size_t(1) << 12;
+  if (spare || slots.capacity() > largestKept) {
+    delete arrays;
+    return;
+  }
+  slots.clear();
+  owners.clear();
+  spare = arrays;
+}
+
 LetScope LetStack::keptScope(const LetScope &under, const std::vector<CountingPtr<Sort>> &sorts) {
   const auto added = static_cast<std::int32_t>(sorts.size());
   // A binder without variables adds nothing, not even a frame to enter.
   if (added == 0)
     return under;
-  return {&sorts, nullptr, ++lastFrame, under.length + added, under.depth + added};
+  LetScope scope;
+  scope.keptSorts = &sorts;
+  scope.frame = ++lastFrame;
+  scope.keptFrame = true;
+  scope.length = under.length + added;
+  scope.depth = under.depth + added;
+  return scope;
 }
 
 LetScope LetStack::substitutedScope(const LetScope &under,
@@ -22,8 +48,12 @@ LetScope LetStack::substitutedScope(const LetScope &under,
     return under;
   // A removed let adds no binder to the output: its entries are written at
   // its own depth.
-  return {nullptr, &values, ++lastFrame, under.length + static_cast<std::int32_t>(values.size()),
-          under.depth};
+  LetScope scope;
+  scope.values = &values;
+  scope.frame = ++lastFrame;
+  scope.length = under.length + static_cast<std::int32_t>(values.size());
+  scope.depth = under.depth;
+  return scope;
 }
 
 void LetStack::write(const LetScope &scope) {
@@ -32,7 +62,7 @@ void LetStack::write(const LetScope &scope) {
     slots.resize(length);
     owners.resize(length);
   }
-  if (scope.keptSorts) {
+  if (scope.keptFrame) {
     const std::vector<CountingPtr<Sort>> &sorts = *scope.keptSorts;
     const std::size_t base = length - sorts.size();
     const auto count = static_cast<std::int32_t>(sorts.size());

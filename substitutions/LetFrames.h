@@ -54,9 +54,13 @@ struct LetBinding {
 // environment. length counts the entries of all frames, depth the
 // variables of binders that stay around the node.
 struct LetScope {
-  const std::vector<CountingPtr<SMTLibAbsyn::Sort>> *keptSorts = nullptr;
-  const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *values = nullptr;
-  std::uint64_t frame = 0;
+  // One of the two, as keptFrame says.
+  union {
+    const std::vector<CountingPtr<SMTLibAbsyn::Sort>> *keptSorts;
+    const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *values = nullptr;
+  };
+  std::uint32_t frame = 0;
+  bool keptFrame = false;
   std::int32_t length = 0;
   std::int32_t depth = 0;
 };
@@ -64,6 +68,11 @@ struct LetScope {
 // The array of the pass, shared by its two visitors.
 class LetStack {
 public:
+  LetStack();
+  LetStack(const LetStack &) = delete;
+  LetStack &operator=(const LetStack &) = delete;
+  ~LetStack();
+
   // under extended by the variables of a binder that stays, of these sorts.
   LetScope keptScope(const LetScope &under,
                      const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
@@ -92,10 +101,18 @@ public:
 private:
   void write(const LetScope &scope);
 
-  std::vector<LetBinding> slots;
-  // The frame whose top entry lies at each position, 0 for none.
-  std::vector<std::uint64_t> owners;
-  std::uint64_t lastFrame = 0;
+  struct Arrays {
+    std::vector<LetBinding> slots;
+    // The frame whose top entry lies at each position, 0 for none.
+    std::vector<std::uint32_t> owners;
+  };
+  // Every assumption is a pass of its own, so the arrays of the last
+  // finished pass are handed to the next instead of growing new ones.
+  static Arrays *spare;
+  Arrays *const arrays;
+  std::vector<LetBinding> &slots;
+  std::vector<std::uint32_t> &owners;
+  std::uint32_t lastFrame = 0;
 };
 
 } // namespace Substitutions
