@@ -28,6 +28,9 @@
 ;; An element of the difference is in the first set and not in the second.
 :assumption
 (forall (?x <T>) (?s <Set_T>) (?t <Set_T>) (iff (in_<Set_T> ?x (setminus_<Set_T> ?s ?t)) (and (in_<Set_T> ?x ?s) (not (in_<Set_T> ?x ?t)))))
+;; Removing the common part of s and t from s removes t from s.
+:assumption
+(forall (?s <Set_T>) (?t <Set_T>) (= (setminus_<Set_T> ?s (inter_<Set_T> ?s ?t)) (setminus_<Set_T> ?s ?t)) :pat {(setminus_<Set_T> ?s (inter_<Set_T> ?s ?t))})
 ;; Every member of a subset is a member of the superset.
 :assumption
 (forall (?x <T>) (?s <Set_T>) (?t <Set_T>) (implies (and (subset_<Set_T> ?s ?t) (in_<Set_T> ?x ?s)) (in_<Set_T> ?x ?t)))

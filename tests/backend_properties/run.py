@@ -398,6 +398,7 @@ class OutputChecker:
                     raise IllTyped("an argument of %s is not of sort %s" % (head, sort))
 
     def benchmark(self, text):
+        text = re.sub(r":pat\s*\{[^}]*\}", "", text)  # patterns of template axioms
         text = re.sub(r"\{[^}]*\}", "", text)
         text = "\n".join(line.split(";")[0] for line in text.split("\n"))
         top = parse(text)[0]

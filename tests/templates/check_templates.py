@@ -46,6 +46,8 @@ def instantiate(text, substitutions):
 
 def tokens(text):
     text = re.sub(r";[^\n]*", " ", text)
+    # Annotations such as patterns carry no meaning.
+    text = re.sub(r":[\w.]+\s*\{[^}]*\}", " ", text)
     return re.findall(r"\(|\)|[^\s()]+", text)
 
 
