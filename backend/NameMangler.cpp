@@ -27,18 +27,6 @@ const CharTable &charTable() {
   return table;
 }
 
-// Candidates base, base_0, base_1, ...: the first that no other name holds,
-// entered into used at once.
-std::string firstFree(std::unordered_set<std::string> &used, const std::string &base) {
-  if (used.insert(base).second)
-    return base;
-  for (unsigned long counter = 0;; ++counter) {
-    std::string candidate = base + "_" + std::to_string(counter);
-    if (used.insert(candidate).second)
-      return candidate;
-  }
-}
-
 } // namespace
 
 bool isIdentifierLetter(char c) {
@@ -90,16 +78,25 @@ NameMangler::NameMangler()
       }()) {}
 
 const std::string &NameMangler::mangle(const std::string &name) {
-  auto [entry, fresh] = mapping.try_emplace(name);
-  if (!fresh)
-    return entry->second;
-  if (isValidIdentifier(name) && !isReservedIdentifier(name))
-    // A valid name that another name's generated identifier already took
-    // is numbered on itself, so two names never share an identifier.
-    entry->second = firstFree(used, name);
-  else
-    entry->second = firstFree(used, "preproc_" + sanitiseName(name));
-  return entry->second;
+  Entry &entry = names.try_emplace(name).first->second;
+  if (entry.named)
+    return entry.identifier;
+  // A valid name that another name's generated identifier already took is
+  // numbered on itself, so two names never share an identifier.
+  const bool valid = isValidIdentifier(name) && !isReservedIdentifier(name);
+  const std::string base = valid ? name : "preproc_" + sanitiseName(name);
+  // Candidates base, base_0, base_1, ...: the first that no name holds.
+  // Entries stay where they are while the table grows.
+  Entry *candidate = valid ? &entry : &names.try_emplace(base).first->second;
+  std::string identifier = base;
+  for (unsigned long counter = 0; candidate->taken; ++counter) {
+    identifier = base + "_" + std::to_string(counter);
+    candidate = &names.try_emplace(identifier).first->second;
+  }
+  candidate->taken = true;
+  entry.identifier = std::move(identifier);
+  entry.named = true;
+  return entry.identifier;
 }
 
 void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentifier &id) {
@@ -110,7 +107,7 @@ void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentif
 
 void NameMangler::writeFunctionName(OutputBuffer &out, const SMTLibAbsyn::MonoFunction &function) {
   if (function.outputNameTable != serial) {
-    // mapping's values stay where they are while the table lives.
+    // names' entries stay where they are while the table lives.
     function.outputName = &mangle(function.name.name);
     function.outputNameTable = serial;
   }

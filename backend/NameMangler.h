@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace SMTBackend {
 
@@ -56,8 +55,15 @@ private:
   const std::uint64_t serial;
   // Hashed: every printed name is looked up here, and an ordered map's string
   // comparisons made printing grow faster than the output.
-  std::unordered_map<std::string, std::string> mapping; // input name -> identifier
-  std::unordered_set<std::string> used;                 // every identifier handed out
+  // One entry per string that is an input name, a handed-out identifier or
+  // both (most names are their own identifier), so that entering a name
+  // costs one lookup.
+  struct Entry {
+    std::string identifier; // when named: the identifier of this input name
+    bool named = false;
+    bool taken = false; // this string is an identifier handed out
+  };
+  std::unordered_map<std::string, Entry> names;
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
   std::unordered_map<const SMTLibAbsyn::Sort *,
