@@ -59,4 +59,4 @@
 (forall (?i Int) (?l <List_T>) (?m <List_T>) (implies (and (<= (length_<List_T> ?l) ?i) (< ?i (+ (length_<List_T> ?l) (length_<List_T> ?m)))) (= (nth_<List_T> ?i (append_<List_T> ?l ?m)) (nth_<List_T> (- ?i (length_<List_T> ?l)) ?m))))
 ;; Extensionality: two different lists differ in length or at the witness position.
 :assumption
-(forall (?l <List_T>) (?m <List_T>) (or (= ?l ?m) (not (= (length_<List_T> ?l) (length_<List_T> ?m))) (and (<= 0 (witness_<List_T> ?l ?m)) (< (witness_<List_T> ?l ?m) (length_<List_T> ?l)) (not (= (nth_<List_T> (witness_<List_T> ?l ?m) ?l) (nth_<List_T> (witness_<List_T> ?l ?m) ?m))))))
+(forall (?l <List_T>) (?m <List_T>) (or (= ?l ?m) (not (= (length_<List_T> ?l) (length_<List_T> ?m))) (and (<= 0 (witness_<List_T> ?l ?m)) (< (witness_<List_T> ?l ?m) (length_<List_T> ?l)) (not (= (nth_<List_T> (witness_<List_T> ?l ?m) ?l) (nth_<List_T> (witness_<List_T> ?l ?m) ?m))))) :pat {(length_<List_T> ?l) (length_<List_T> ?m)})
