@@ -389,6 +389,8 @@ void BenchmarkWriter::instantiateTuple(const CountingPtr<Sort> &sort) {
 }
 
 void BenchmarkWriter::declareFunctions() {
+  mangler.reserve(benchmark->extraFunctions.size());
+  identifiers.reserve(Space::Functions, benchmark->extraFunctions.size());
   for (const auto &function : benchmark->extraFunctions) {
     OutputBuffer name;
     mangler.writeFunctionName(name, *function);

@@ -5,7 +5,9 @@
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +49,9 @@ public:
   // writeName(out, function.name), remembering the identifier on function.
   void writeFunctionName(OutputBuffer &out, const SMTLibAbsyn::MonoFunction &function);
   void writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // Room for count more names, so that a large block of declarations does
+  // not rebuild the table again and again as it grows.
+  void reserve(std::size_t count) { names.reserve(names.size() + count); }
   // What writeSort writes.
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
@@ -63,7 +68,10 @@ private:
     bool named = false;
     bool taken = false; // this string is an identifier handed out
   };
-  std::unordered_map<std::string, Entry> names;
+  // Its nodes, one per name of the benchmark, are carved one after the
+  // other from large blocks: names met together stay close in memory.
+  std::pmr::monotonic_buffer_resource namesMemory;
+  std::pmr::unordered_map<std::string, Entry> names{&namesMemory};
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
   std::unordered_map<const SMTLibAbsyn::Sort *,

@@ -2,6 +2,8 @@
 
 #include "absyn/Sort.h"
 
+#include <cstddef>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -46,6 +48,11 @@ public:
   // Records identifier for meaning; throws NameClashException when the
   // identifier already stands for something else.
   void declare(Space space, const std::string &identifier, OutputMeaning meaning);
+  // Room for count more identifiers in space.
+  void reserve(Space space, std::size_t count) {
+    auto &table = declared[static_cast<int>(space)];
+    table.reserve(table.size() + count);
+  }
   bool contains(Space space, const std::string &identifier) const {
     return declared[static_cast<int>(space)].contains(identifier);
   }
@@ -53,7 +60,12 @@ public:
 private:
   // One table per name space, hashed: every declaration of the output
   // passes through here.
-  std::unordered_map<std::string, OutputMeaning> declared[2];
+  // Nodes carved one after the other from large blocks, as in the name
+  // table: one per declared identifier.
+  std::pmr::monotonic_buffer_resource declaredMemory;
+  std::pmr::unordered_map<std::string, OutputMeaning> declared[2] = {
+      std::pmr::unordered_map<std::string, OutputMeaning>(&declaredMemory),
+      std::pmr::unordered_map<std::string, OutputMeaning>(&declaredMemory)};
 };
 
 } // namespace SMTBackend
