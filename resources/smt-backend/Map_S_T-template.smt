@@ -47,4 +47,4 @@
 (forall (?m <Map_S_T>) (<= (card_<Set_T> (range_<Map_S_T> ?m)) (card_<Set_S> (domain_<Map_S_T> ?m))))
 ;; Extensionality: maps with the same domain that differ differ at the witness key of the domain.
 :assumption
-(forall (?m <Map_S_T>) (?n <Map_S_T>) (or (= ?m ?n) (not (= (domain_<Map_S_T> ?m) (domain_<Map_S_T> ?n))) (and (in_<Set_S> (witness_<Map_S_T> ?m ?n) (domain_<Map_S_T> ?m)) (not (= (apply_<Map_S_T> ?m (witness_<Map_S_T> ?m ?n)) (apply_<Map_S_T> ?n (witness_<Map_S_T> ?m ?n)))))))
+(forall (?m <Map_S_T>) (?n <Map_S_T>) (or (= ?m ?n) (not (= (domain_<Map_S_T> ?m) (domain_<Map_S_T> ?n))) (and (in_<Set_S> (witness_<Map_S_T> ?m ?n) (domain_<Map_S_T> ?m)) (not (= (apply_<Map_S_T> ?m (witness_<Map_S_T> ?m ?n)) (apply_<Map_S_T> ?n (witness_<Map_S_T> ?m ?n)))))) :pat {(domain_<Map_S_T> ?m) (domain_<Map_S_T> ?n)})
