@@ -31,13 +31,17 @@ void BenchmarkWriter::write(NodeId benchmark, std::string &out) {
   if (count < 2 || tree_.kind(tree_.child(benchmark, 1)) != TokenKind::Identifier)
     throw SyntaxError(count < 2 ? tree_.line(benchmark) : tree_.line(tree_.child(benchmark, 1)),
                       "expected the benchmark's name after '(benchmark'");
+  enumerated_ = findEnumeratedSorts(tree_, benchmark);
   for (std::uint32_t i = 2; i < count; ++i)
     i = writeAttribute(benchmark, i);
   if (!sawLogic_)
     throw SyntaxError(tree_.line(benchmark), "the benchmark has no :logic attribute");
 
   out += "(set-info :smt-lib-version 2.6)\n(set-logic ";
-  out += expressions_.sawNonlinearProduct() ? "AUFNIA" : "AUFLIA";
+  // Datatypes are in no AUF logic that both solvers know.
+  out += !enumerated_.empty()                ? "ALL"
+         : expressions_.sawNonlinearProduct() ? "AUFNIA"
+                                              : "AUFLIA";
   out += ")\n";
   if (!status_.empty()) {
     out += "(set-info :status ";
@@ -120,6 +124,21 @@ void BenchmarkWriter::declareSorts(NodeId list) {
   for (std::uint32_t i = 0; i < tree_.childCount(list); ++i) {
     NodeId sort = tree_.child(list, i);
     checkDeclarable(sort, true);
+    auto enumeration = enumerated_.constructors.find(tree_.text(sort));
+    if (enumeration != enumerated_.constructors.end()) {
+      body_ += "(declare-datatypes ((";
+      expressions_.writeSort(sort);
+      body_ += " 0)) ((";
+      for (std::string_view constructor : enumeration->second) {
+        if (constructor != enumeration->second.front())
+          body_ += ' ';
+        body_ += '(';
+        appendIdentifier(body_, constructor);
+        body_ += ')';
+      }
+      body_ += ")))\n";
+      continue;
+    }
     body_ += "(declare-sort ";
     expressions_.writeSort(sort);
     body_ += " 0)\n";
@@ -143,6 +162,8 @@ void BenchmarkWriter::declareFunctions(NodeId list, bool predicates) {
                                                : "expected a function name and its sorts");
     NodeId name = tree_.child(entry, 0);
     checkDeclarable(name, false);
+    if (enumerated_.constructorNames.count(tree_.text(name)))
+      continue; // declared with its datatype
     body_ += "(declare-fun ";
     if (tree_.kind(name) == TokenKind::Identifier)
       appendIdentifier(body_, tree_.text(name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converter/EnumeratedSorts.h"
 #include "converter/ExpressionWriter.h"
 #include "converter/SExprTree.h"
 
@@ -36,6 +37,7 @@ private:
   const SExprTree &tree_;
   std::string body_;
   ExpressionWriter expressions_;
+  EnumeratedSorts enumerated_;
   std::string_view status_;
   bool sawLogic_ = false;
   bool sawFormula_ = false;
