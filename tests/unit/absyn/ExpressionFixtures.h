@@ -4,6 +4,7 @@
 // shows an expression's structure with variables as #index.
 
 #include "absyn/Expression.h"
+#include "unit/ExpressionShow.h"
 #include "visitors/Traverse.h"
 
 #include <string>
@@ -39,47 +40,6 @@ struct Vocabulary {
   }
 };
 
-class ShowPre : public Visitors::DefaultExpressionVisitor<int, std::int32_t,
-                                                          CountingPtr<Visitors::PreVisitResult>> {
-public:
-  void visitExpression(const Expr &) override { result = Visitors::keepArg(); }
-};
-
-// (f (g a) #0), (forall (x y) body), (let ((x bound)) body)
-class ShowPost
-    : public Visitors::ArgExpressionVisitor<int, const std::vector<std::string> *, std::string> {
-public:
-  void visitVariable(const CountingPtr<Variable> &node) override {
-    result = "#" + std::to_string(node->index);
-  }
-  void visitLiteral(const CountingPtr<Literal> &node) override { result = node->text; }
-  void visitFunctionApp(const CountingPtr<FunctionApp> &node) override {
-    result = node->function->name.toString();
-    if (sub->empty())
-      return;
-    result = "(" + result;
-    for (const std::string &arg : *sub)
-      result += " " + arg;
-    result += ")";
-  }
-  void visitLetBinder(const CountingPtr<LetBinder> &node) override {
-    result = "(let (";
-    for (std::size_t i = 0; i < node->names.size(); ++i)
-      result += (i ? " (" : "(") + node->names[i] + " " + (*sub)[i] + ")";
-    result += ") " + sub->back() + ")";
-  }
-  void visitQuantifiedExpression(const CountingPtr<QuantifiedExpression> &node) override {
-    result = node->quantifier == 0 ? "(forall (" : "(exists (";
-    for (std::size_t i = 0; i < node->names.size(); ++i)
-      result += (i ? " " : "") + node->names[i];
-    result += ") " + (*sub)[0] + ")";
-  }
-};
-
-inline std::string show(const Expr &expression) {
-  ShowPre pre;
-  ShowPost post;
-  return Visitors::traverse(expression, 0, pre, post);
-}
+inline std::string show(const Expr &expression) { return ExpressionShow::show(expression); }
 
 } // namespace Fixtures

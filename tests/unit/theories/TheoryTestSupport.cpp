@@ -3,12 +3,12 @@
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 #include "theories/ClassifiedDispatch.h"
+#include "unit/ExpressionShow.h"
 #include "visitors/Traverse.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 
 namespace TheoryTestSupport {
 
@@ -19,38 +19,6 @@ namespace {
 std::string firstLine(const std::string &text) {
   return text.substr(0, text.find('\n'));
 }
-
-class ShowPre
-    : public Visitors::DefaultExpressionVisitor<int, int, CountingPtr<Visitors::PreVisitResult>> {
-public:
-  void visitExpression(const CountingPtr<Expression> &) override { result = Visitors::keepArg(); }
-};
-
-class ShowPost
-    : public Visitors::ArgExpressionVisitor<int, const std::vector<std::string> *, std::string> {
-public:
-  void visitVariable(const CountingPtr<Variable> &node) override {
-    result = std::to_string(node->index);
-    result.insert(result.begin(), '#');
-  }
-  void visitLiteral(const CountingPtr<Literal> &node) override { result = node->text; }
-  void visitFunctionApp(const CountingPtr<FunctionApp> &node) override {
-    if (sub->empty()) {
-      result = node->function->name.toString();
-      return;
-    }
-    std::ostringstream text;
-    text << '(' << node->function->name;
-    for (const std::string &arg : *sub)
-      text << ' ' << arg;
-    text << ')';
-    result = text.str();
-  }
-  void visitLetBinder(const CountingPtr<LetBinder> &) override { result = "(let ...)"; }
-  void visitQuantifiedExpression(const CountingPtr<QuantifiedExpression> &) override {
-    result = "(quantifier ...)";
-  }
-};
 
 } // namespace
 
@@ -80,9 +48,7 @@ Translation translate(const std::string &logic, const std::string &extraSorts,
 }
 
 std::string show(const CountingPtr<Expression> &expression) {
-  ShowPre pre;
-  ShowPost post;
-  return Visitors::traverse(expression, 0, pre, post);
+  return ExpressionShow::show(expression);
 }
 
 CountingPtr<FunctionApp> firstApplicationOf(const CountingPtr<Expression> &expression,
