@@ -86,12 +86,22 @@ public:
   // --- Attributes; they fill the benchmark given to processAttributes.
 
   void processAttributes(Benchmark &benchmark, ListAttribute *attributes);
+  // processAttributes one attribute at a time: begin, each attribute in
+  // input order, finish (which checks what the whole benchmark needs).
+  void beginAttributes(Benchmark &benchmark);
+  void processAttribute(Attribute *attribute);
+  void finishAttributes();
   void processLogic(const std::string &value);
   void processExtraSorts(ListSortDeclC *declarations);
   void processExtraFuns(ListFunctionDeclC *declarations);
   void processAssumption(Term *term);
   void processFormula(Term *term);
   static void requireLogic(bool logicSeen, const std::string &attributeName);
+
+  // Where the "Ignoring ..." lines for attributes without meaning go: to
+  // standard error at once when null, else appended here for the caller
+  // to write later.
+  std::string *heldWarnings = nullptr;
 
   // "  in " and the node as the parse-tree printer renders it.
   static std::string describeContext(Visitable *node);
@@ -140,6 +150,7 @@ private:
   CountingPtr<SMTLibAbsyn::Expression> buildTerm(Term *term);
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
 
+  void warnIgnored(Attribute *attribute);
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
@@ -166,8 +177,10 @@ private:
   mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>> plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
-  // The benchmark being filled by processAttributes.
+  // The benchmark being filled by processAttributes, and whether its
+  // :logic has been processed.
   Benchmark *benchmark = nullptr;
+  bool logicSeen = false;
 };
 
 } // namespace Resolver
