@@ -5,11 +5,11 @@
 #include "driver/CountingPtr.h"
 #include "parser/ParseTree.h"
 #include "resolver/FunctionFamily.h"
+#include "resolver/FunctionTable.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,20 +117,12 @@ public:
   // The let beneath has its bound values on results; bind its variables.
   static PseudoTerm bindMarker;
 
-  // The function table has an entry per declared name, a million in a
-  // large benchmark: its nodes are carved one after the other from large
-  // blocks, which keeps names declared together close in memory and frees
-  // the whole table at once instead of node by node.
-  std::pmr::monotonic_buffer_resource tableMemory;
-
   // --- Symbol tables. Keys are plain names; indices go to the families.
   // Entries with equal keys keep their insertion order.
 
   std::multimap<std::string, CountingPtr<SortCtorFamily>> sortFamilies;
-  // Hashed, with the families of one name in declaration order: every
-  // application looks its name up here.
-  std::pmr::unordered_map<std::string, std::pmr::vector<CountingPtr<FunctionFamily>>>
-      functionFamilies{&tableMemory};
+  // Every application looks its name up here.
+  FunctionTable functionFamilies;
   std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>> sortSynonyms;
   // Variables in scope, outermost first.
   std::vector<std::string> boundNames;
