@@ -43,7 +43,7 @@ std::pair<FamilyList *, bool> FunctionTable::tryEmplace(std::string_view name) {
   }
   if ((count & (chunkSize - 1)) == 0)
     chunks.emplace_back().reserve(chunkSize);
-  Entry &created = chunks.back().emplace_back(Entry{std::string(name), FamilyList(), hash});
+  Entry &created = chunks.back().emplace_back(Entry{hash, std::string(name), FamilyList()});
   slots[slot] = slotFor(count, hash);
   ++count;
   return {&created.families, true};
@@ -53,6 +53,19 @@ const FamilyList *FunctionTable::find(std::string_view name) const {
   const std::size_t hash = std::hash<std::string_view>()(name);
   std::uint64_t held = slots[probe(name, hash)];
   return held == 0 ? nullptr : &entry(positionIn(held)).families;
+}
+
+void FunctionTable::prefetchEntry(std::size_t hash) const {
+  if (const Entry *likely = likelyEntry(hash)) {
+    __builtin_prefetch(likely);
+    __builtin_prefetch(reinterpret_cast<const char *>(likely) + sizeof(Entry) - 1);
+  }
+}
+
+void FunctionTable::prefetchFamily(std::size_t hash) const {
+  if (const Entry *likely = likelyEntry(hash))
+    if (const FunctionFamily *family = likely->families.front())
+      __builtin_prefetch(family);
 }
 
 const FamilyList &FunctionTable::at(std::string_view name) const {

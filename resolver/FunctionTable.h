@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,8 @@ public:
     return position == 0 ? first : more[position - 1];
   }
   void push_back(const CountingPtr<FunctionFamily> &family);
+  // The first family, or null; the one that is nearly always asked for.
+  const FunctionFamily *front() const { return first.get(); }
 
 private:
   CountingPtr<FunctionFamily> first;
@@ -36,9 +39,9 @@ private:
 class FunctionTable {
 public:
   struct Entry {
+    std::size_t hash;
     std::string name;
     FamilyList families;
-    std::size_t hash;
   };
 
   FunctionTable();
@@ -48,6 +51,14 @@ public:
   std::pair<FamilyList *, bool> tryEmplace(std::string_view name);
   // Null when name is not declared.
   const FamilyList *find(std::string_view name) const;
+  // Lookups of many names at once can overlap their waits for memory
+  // instead of queueing them: hash every name and start loading its slot;
+  // then, once the slots are in, start loading the entries they point to;
+  // then the families those entries hold.
+  static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
+  void prefetchSlot(std::size_t hash) const { __builtin_prefetch(&slots[hash & (slots.size() - 1)]); }
+  void prefetchEntry(std::size_t hash) const;
+  void prefetchFamily(std::size_t hash) const;
   // Throws std::out_of_range when name is not declared.
   const FamilyList &at(std::string_view name) const;
 
@@ -76,6 +87,12 @@ private:
 
   Entry &entryAt(std::size_t position) {
     return chunks[position >> chunkBits][position & (chunkSize - 1)];
+  }
+  // The entry a name of this hash most likely has: the one in its home
+  // slot, if that slot's tag fits. Null otherwise.
+  const Entry *likelyEntry(std::size_t hash) const {
+    std::uint64_t held = slots[hash & (slots.size() - 1)];
+    return held != 0 && tagMatches(held, hash) ? &entry(positionIn(held)) : nullptr;
   }
   // The slot of name, or the free slot where it belongs.
   std::size_t probe(std::string_view name, std::size_t hash) const;

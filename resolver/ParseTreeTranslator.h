@@ -143,6 +143,14 @@ private:
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
 
   void warnIgnored(Attribute *attribute);
+  // Start loading the function-table slots of the names that term applies
+  // or that declarations declare; see NamePrefetch.cpp.
+  void prefetchNames(Term *term);
+  void prefetchNames(ListFunctionDeclC *declarations);
+  void prefetchName(const std::string &name);
+  void prefetchLookups();
+  std::vector<Term *> prefetchPending;
+  std::vector<std::size_t> prefetchHashes;
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);

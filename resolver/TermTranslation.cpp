@@ -70,6 +70,7 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 } // namespace
 
 CountingPtr<Expression> ParseTreeTranslator::translateTerm(Term *term) {
+  prefetchNames(term);
   pendingTerms.push_back(term);
   while (!pendingTerms.empty())
     stepTerm();
