@@ -135,6 +135,9 @@ public:
   std::vector<Term *> pendingTerms;
   // Translated subterms waiting for their parent.
   Expressions results;
+  // Kept between applications for their argument sorts; see
+  // translateReference.
+  Sorts spareSorts;
 
 private:
   void stepTerm();
