@@ -7,10 +7,13 @@
 namespace Resolver {
 
 void FamilyList::push_back(const CountingPtr<FunctionFamily> &family) {
-  if (!first)
+  if (!first) {
     first = family;
-  else
-    more.push_back(family);
+    return;
+  }
+  if (!more)
+    more = std::make_unique<std::vector<CountingPtr<FunctionFamily>>>();
+  more->push_back(family);
 }
 
 FunctionTable::FunctionTable() : slots(1024, 0) {}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,9 +19,9 @@ namespace Resolver {
 // its own.
 class FamilyList {
 public:
-  std::size_t size() const { return first ? 1 + more.size() : 0; }
+  std::size_t size() const { return first ? 1 + (more ? more->size() : 0) : 0; }
   const CountingPtr<FunctionFamily> &operator[](std::size_t position) const {
-    return position == 0 ? first : more[position - 1];
+    return position == 0 ? first : (*more)[position - 1];
   }
   void push_back(const CountingPtr<FunctionFamily> &family);
   // The first family, or null; the one that is nearly always asked for.
@@ -28,7 +29,8 @@ public:
 
 private:
   CountingPtr<FunctionFamily> first;
-  std::vector<CountingPtr<FunctionFamily>> more;
+  // Only for the few names declared more than once (by the theories).
+  std::unique_ptr<std::vector<CountingPtr<FunctionFamily>>> more;
 };
 
 // The function table: name to families. A large benchmark declares a
