@@ -58,7 +58,9 @@ public:
   // then, once the slots are in, start loading the entries they point to;
   // then the families those entries hold.
   static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
-  void prefetchSlot(std::size_t hash) const { __builtin_prefetch(&slots[hash & (slots.size() - 1)]); }
+  void prefetchSlot(std::size_t hash) const {
+    __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
+  }
   void prefetchEntry(std::size_t hash) const;
   void prefetchFamily(std::size_t hash) const;
   // Throws std::out_of_range when name is not declared.

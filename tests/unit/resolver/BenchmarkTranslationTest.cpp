@@ -96,8 +96,8 @@ TEST(BenchmarkTranslation, ErrorsAndWarningsAreReportedAsIfTheWholeInputWerePars
   };
   for (const Case &c : cases) {
     testing::internal::CaptureStderr();
-    std::string error =
-        messageOf([&] { translateText(std::string("(benchmark b :logic LRM ") + c.attributes + ")"); });
+    std::string error = messageOf(
+        [&] { translateText(std::string("(benchmark b :logic LRM ") + c.attributes + ")"); });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warnings) << c.attributes;
     EXPECT_EQ(error, c.error) << c.attributes;
   }
