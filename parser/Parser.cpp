@@ -161,7 +161,7 @@ struct SortFrame {
 
 class Parser {
 public:
-  BenchmarkC *parse();
+  void parse(BenchmarkReceiver &receiver);
 
   void push() {
     if (++entries > kMaxStackEntries)
@@ -250,7 +250,7 @@ std::string Parser::take(TokenKind expected) {
 }
 
 // BenchmarkC ::= "(" "benchmark" Symbol [Attribute] ")", then end of input
-BenchmarkC *Parser::parse() {
+void Parser::parse(BenchmarkReceiver &receiver) {
   nextToken(lookahead[0]);
   buffered = 1;
   HeldEntries held(*this);
@@ -259,17 +259,15 @@ BenchmarkC *Parser::parse() {
   held.push();
   expect(TokenKind::BenchmarkWord);
   held.push();
-  std::string symbol = take(TokenKind::Symbol);
-  ListBuilder<ListAttribute> attributes;
+  receiver.benchmarkName(take(TokenKind::Symbol));
   do
-    attributes.append(parseAttribute());
+    receiver.attribute(parseAttribute());
   while (startsAttribute(kind()));
   held.push();
   held.push();
   expect(TokenKind::CloseParen);
   if (kind() != TokenKind::EndOfInput)
     throw SyntaxError();
-  return new Benchmark(std::move(symbol), attributes.release());
 }
 
 // Attribute ::= ":logic" Symbol | ":family" Symbol | ":assumption" Term
@@ -834,11 +832,28 @@ SExpr *Parser::parseSExpr() {
 
 } // namespace
 
-BenchmarkC *parseBenchmark(FILE *input) {
+namespace {
+
+// Collects the parts into one Benchmark node.
+class TreeBuilder : public BenchmarkReceiver {
+public:
+  void benchmarkName(std::string name) override { symbol = std::move(name); }
+  void attribute(Attribute *attribute) override { attributes.append(attribute); }
+  BenchmarkC *release() { return new Benchmark(std::move(symbol), attributes.release()); }
+
+private:
+  std::string symbol;
+  ListBuilder<ListAttribute> attributes;
+};
+
+} // namespace
+
+bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver) {
   startScanner(input);
   Parser parser;
   try {
-    return parser.parse();
+    parser.parse(receiver);
+    return true;
   } catch (const SyntaxError &) {
     std::fputs("error: syntax error\n", stderr);
   } catch (const StackExhausted &) {
@@ -846,5 +861,12 @@ BenchmarkC *parseBenchmark(FILE *input) {
   } catch (const std::bad_alloc &) {
     std::fputs("error: memory exhausted\n", stderr);
   }
-  return nullptr;
+  return false;
+}
+
+BenchmarkC *parseBenchmark(FILE *input) {
+  TreeBuilder builder;
+  if (!parseBenchmark(input, builder))
+    return nullptr;
+  return builder.release();
 }

@@ -26,46 +26,60 @@ constexpr LogicFactory logicFactories[] = {
     {"LRM", Theories::makeLrmTheory},
 };
 
-void warnIgnored(Attribute *attribute) {
-  std::string line = "Ignoring " + printNode(attribute) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
 } // namespace
 
+void ParseTreeTranslator::warnIgnored(Attribute *attribute) {
+  std::string line = "Ignoring " + printNode(attribute) + "\n";
+  if (heldWarnings)
+    *heldWarnings += line;
+  else
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void ParseTreeTranslator::processAttributes(Benchmark &target, ListAttribute *attributes) {
-  benchmark = &target;
-  bool logicSeen = false;
+  beginAttributes(target);
   for (ListAttribute *list = attributes; list; list = list->listAttribute) {
-    Attribute *attribute = list->attribute;
-    try {
-      if (auto *logic = dynamic_cast<LogicAttribute *>(attribute)) {
-        if (logicSeen)
-          throw TranslationException("Attribute :logic may only be given once");
-        processLogic(logic->symbol);
-        logicSeen = true;
-      } else if (auto *sorts = dynamic_cast<ExtraSortsAttribute *>(attribute)) {
-        requireLogic(logicSeen, ":extrasorts");
-        processExtraSorts(sorts->listSortDeclC);
-      } else if (auto *funs = dynamic_cast<ExtraFunsAttribute *>(attribute)) {
-        requireLogic(logicSeen, ":extrafuns");
-        processExtraFuns(funs->listFunctionDeclC);
-      } else if (auto *assumption = dynamic_cast<AssumptionAttribute *>(attribute)) {
-        requireLogic(logicSeen, ":assumption");
-        processAssumption(assumption->term);
-      } else if (auto *formula = dynamic_cast<FormulaAttribute *>(attribute)) {
-        requireLogic(logicSeen, ":formula");
-        processFormula(formula->term);
-      } else {
-        warnIgnored(attribute);
-      }
-    } catch (TranslationException &error) {
-      error.appendContext(describeContext(attribute));
-      throw TranslationException(error);
-    }
+    processAttribute(list->attribute);
     // Nothing refers to a translated attribute's parse tree any more.
     discardSubtree(list->attribute);
   }
+  finishAttributes();
+}
+
+void ParseTreeTranslator::beginAttributes(Benchmark &target) {
+  benchmark = &target;
+  logicSeen = false;
+}
+
+void ParseTreeTranslator::processAttribute(Attribute *attribute) {
+  try {
+    if (auto *logic = dynamic_cast<LogicAttribute *>(attribute)) {
+      if (logicSeen)
+        throw TranslationException("Attribute :logic may only be given once");
+      processLogic(logic->symbol);
+      logicSeen = true;
+    } else if (auto *sorts = dynamic_cast<ExtraSortsAttribute *>(attribute)) {
+      requireLogic(logicSeen, ":extrasorts");
+      processExtraSorts(sorts->listSortDeclC);
+    } else if (auto *funs = dynamic_cast<ExtraFunsAttribute *>(attribute)) {
+      requireLogic(logicSeen, ":extrafuns");
+      processExtraFuns(funs->listFunctionDeclC);
+    } else if (auto *assumption = dynamic_cast<AssumptionAttribute *>(attribute)) {
+      requireLogic(logicSeen, ":assumption");
+      processAssumption(assumption->term);
+    } else if (auto *formula = dynamic_cast<FormulaAttribute *>(attribute)) {
+      requireLogic(logicSeen, ":formula");
+      processFormula(formula->term);
+    } else {
+      warnIgnored(attribute);
+    }
+  } catch (TranslationException &error) {
+    error.appendContext(describeContext(attribute));
+    throw TranslationException(error);
+  }
+}
+
+void ParseTreeTranslator::finishAttributes() {
   if (!benchmark->formula)
     throw TranslationException("Benchmark must contain a :formula");
 }

@@ -65,6 +65,7 @@ void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
 }
 
 void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
+  prefetchNames(declarations);
   for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC)
     declareExtraFunction(list->functionDeclC);
 }

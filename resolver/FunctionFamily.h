@@ -103,6 +103,10 @@ private:
     std::string refusal;
   };
   std::unordered_map<IdentityKey<3>, Answer, IdentityKeyHash<3>> answers;
+  // The answer given last and its key: an operator tends to be applied to
+  // the same sorts many times in a row. Entries of answers never move.
+  IdentityKey<3> lastKey{};
+  const Answer *lastAnswer = nullptr;
   CountingPtr<SMTLibAbsyn::MonoFunction> resolveByStructure(const Sorts &argSorts);
 };
 

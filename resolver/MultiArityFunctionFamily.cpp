@@ -51,19 +51,23 @@ CountingPtr<MonoFunction> MultiArityFunctionFamily::resolve(const Indices &indic
   IdentityKey<3> key{};
   for (std::size_t i = 0; i < argSorts.size(); ++i)
     key[i] = argSorts[i].get();
-  auto known = answers.find(key);
-  if (known == answers.end()) {
-    Answer answer{argSorts, nullptr, std::string()};
-    try {
-      answer.expansion = resolveByStructure(argSorts);
-    } catch (const NoSuchSymbolException &refusal) {
-      answer.refusal = refusal.what();
+  if (!lastAnswer || key != lastKey) {
+    auto known = answers.find(key);
+    if (known == answers.end()) {
+      Answer answer{argSorts, nullptr, std::string()};
+      try {
+        answer.expansion = resolveByStructure(argSorts);
+      } catch (const NoSuchSymbolException &refusal) {
+        answer.refusal = refusal.what();
+      }
+      known = answers.emplace(key, std::move(answer)).first;
     }
-    known = answers.emplace(key, std::move(answer)).first;
+    lastKey = key;
+    lastAnswer = &known->second;
   }
-  if (!known->second.expansion)
-    throw NoSuchSymbolException(known->second.refusal);
-  return known->second.expansion;
+  if (!lastAnswer->expansion)
+    throw NoSuchSymbolException(lastAnswer->refusal);
+  return lastAnswer->expansion;
 }
 
 CountingPtr<MonoFunction> MultiArityFunctionFamily::resolveByStructure(const Sorts &argSorts) {

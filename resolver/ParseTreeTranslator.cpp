@@ -34,10 +34,10 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  auto [byName, fresh] = functionFamilies.try_emplace(name);
+  auto [families, fresh] = functionFamilies.tryEmplace(name);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
-  byName->second.push_back(family);
+  families->push_back(family);
 }
 
 void ParseTreeTranslator::declareSortSynonym(const std::string &name,

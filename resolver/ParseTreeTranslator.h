@@ -5,11 +5,11 @@
 #include "driver/CountingPtr.h"
 #include "parser/ParseTree.h"
 #include "resolver/FunctionFamily.h"
+#include "resolver/FunctionTable.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,12 +86,22 @@ public:
   // --- Attributes; they fill the benchmark given to processAttributes.
 
   void processAttributes(Benchmark &benchmark, ListAttribute *attributes);
+  // processAttributes one attribute at a time: begin, each attribute in
+  // input order, finish (which checks what the whole benchmark needs).
+  void beginAttributes(Benchmark &benchmark);
+  void processAttribute(Attribute *attribute);
+  void finishAttributes();
   void processLogic(const std::string &value);
   void processExtraSorts(ListSortDeclC *declarations);
   void processExtraFuns(ListFunctionDeclC *declarations);
   void processAssumption(Term *term);
   void processFormula(Term *term);
   static void requireLogic(bool logicSeen, const std::string &attributeName);
+
+  // Where the "Ignoring ..." lines for attributes without meaning go: to
+  // standard error at once when null, else appended here for the caller
+  // to write later.
+  std::string *heldWarnings = nullptr;
 
   // "  in " and the node as the parse-tree printer renders it.
   static std::string describeContext(Visitable *node);
@@ -107,20 +117,12 @@ public:
   // The let beneath has its bound values on results; bind its variables.
   static PseudoTerm bindMarker;
 
-  // The function table has an entry per declared name, a million in a
-  // large benchmark: its nodes are carved one after the other from large
-  // blocks, which keeps names declared together close in memory and frees
-  // the whole table at once instead of node by node.
-  std::pmr::monotonic_buffer_resource tableMemory;
-
   // --- Symbol tables. Keys are plain names; indices go to the families.
   // Entries with equal keys keep their insertion order.
 
   std::multimap<std::string, CountingPtr<SortCtorFamily>> sortFamilies;
-  // Hashed, with the families of one name in declaration order: every
-  // application looks its name up here.
-  std::pmr::unordered_map<std::string, std::pmr::vector<CountingPtr<FunctionFamily>>>
-      functionFamilies{&tableMemory};
+  // Every application looks its name up here.
+  FunctionTable functionFamilies;
   std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>> sortSynonyms;
   // Variables in scope, outermost first.
   std::vector<std::string> boundNames;
@@ -133,6 +135,9 @@ public:
   std::vector<Term *> pendingTerms;
   // Translated subterms waiting for their parent.
   Expressions results;
+  // Kept between applications for their argument sorts; see
+  // translateReference.
+  Sorts spareSorts;
 
 private:
   void stepTerm();
@@ -140,6 +145,15 @@ private:
   CountingPtr<SMTLibAbsyn::Expression> buildTerm(Term *term);
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
 
+  void warnIgnored(Attribute *attribute);
+  // Start loading the function-table slots of the names that term applies
+  // or that declarations declare; see NamePrefetch.cpp.
+  void prefetchNames(Term *term);
+  void prefetchNames(ListFunctionDeclC *declarations);
+  void prefetchName(const std::string &name);
+  void prefetchLookups();
+  std::vector<Term *> prefetchPending;
+  std::vector<std::size_t> prefetchHashes;
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
@@ -166,8 +180,10 @@ private:
   mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>> plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
-  // The benchmark being filled by processAttributes.
+  // The benchmark being filled by processAttributes, and whether its
+  // :logic has been processed.
   Benchmark *benchmark = nullptr;
+  bool logicSeen = false;
 };
 
 } // namespace Resolver

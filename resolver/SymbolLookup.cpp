@@ -88,10 +88,11 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
     }
   }
   CountingPtr<MonoFunction> found;
-  auto byName = functionFamilies.find(id.name);
-  if (byName == functionFamilies.end())
+  const FamilyList *families = functionFamilies.find(id.name);
+  if (!families)
     throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
-  for (const CountingPtr<FunctionFamily> &family : byName->second) {
+  for (std::size_t position = 0; position < families->size(); ++position) {
+    const CountingPtr<FunctionFamily> &family = (*families)[position];
     CountingPtr<MonoFunction> instance;
     try {
       instance = expectedSort ? family->resolve(id.indices, expectedSort, argSorts)

@@ -70,6 +70,7 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 } // namespace
 
 CountingPtr<Expression> ParseTreeTranslator::translateTerm(Term *term) {
+  prefetchNames(term);
   pendingTerms.push_back(term);
   while (!pendingTerms.empty())
     stepTerm();
@@ -183,7 +184,12 @@ CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
 }
 
 CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, Expressions args) {
-  Sorts argSorts = SMTLibAbsyn::sortsOf(args);
+  // The argument sorts are needed only while the symbol is resolved: one
+  // vector serves application after application instead of one each.
+  Sorts argSorts = std::move(spareSorts);
+  argSorts.clear();
+  for (const CountingPtr<Expression> &arg : args)
+    argSorts.push_back(arg->getSort());
   CountingPtr<RefCounted> resolved;
   auto *cast = asExactly<CastIdentifierRef>(ref);
   if (cast) {
@@ -193,6 +199,8 @@ CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, 
     resolved = resolveSymbol(translateIdentifier(static_cast<IdentifierRef *>(ref)->identifier),
                              nullptr, argSorts);
   }
+  argSorts.clear();
+  spareSorts = std::move(argSorts);
   // Anything resolveSymbol answers that is not a variable is a function.
   if (auto *variable = asExactly<Variable>(resolved.get())) {
     if (cast)

@@ -4,27 +4,62 @@
 #include "resolver/ParseTreeTranslator.h"
 #include "resolver/TranslationException.h"
 
-#include <memory>
+#include <exception>
+#include <string>
 
 namespace Resolver {
 
 namespace {
 
-struct SubtreeDisposer {
-  void operator()(BenchmarkC *root) const { disposeSubtree(root); }
+// Translates each attribute as soon as it is parsed, while its parse tree
+// is still in the caches, and frees that tree at once. The result must be
+// what translating after the whole parse would give: a syntax error
+// anywhere wins over any translation error, and nothing translation writes
+// may appear when the parse fails. So its warnings are held, and after a
+// failure the remaining attributes are only parsed.
+class AttributeTranslation : public BenchmarkReceiver {
+public:
+  explicit AttributeTranslation(Benchmark &benchmark) : benchmark(benchmark) {
+    translator.heldWarnings = &warnings;
+    translator.beginAttributes(benchmark);
+  }
+
+  void benchmarkName(std::string name) override { benchmark.name = std::move(name); }
+
+  void attribute(Attribute *attribute) override {
+    if (!failure) {
+      try {
+        translator.processAttribute(attribute);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+    disposeSubtree(attribute);
+  }
+
+  // After a complete parse: the held warnings, then the first failure.
+  void finish() {
+    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    if (failure)
+      std::rethrow_exception(failure);
+    translator.finishAttributes();
+  }
+
+private:
+  Benchmark &benchmark;
+  ParseTreeTranslator translator;
+  std::string warnings;
+  std::exception_ptr failure;
 };
 
 } // namespace
 
 CountingPtr<Benchmark> translateBenchmark(FILE *input) {
-  std::unique_ptr<BenchmarkC, SubtreeDisposer> root(parseBenchmark(input));
-  if (!root)
-    throw TranslationException("Parsing failed");
-  auto *parsed = static_cast<::Benchmark *>(root.get());
   CountingPtr<Benchmark> benchmark = new Benchmark();
-  benchmark->name = parsed->symbol;
-  ParseTreeTranslator translator;
-  translator.processAttributes(*benchmark, parsed->listAttribute);
+  AttributeTranslation translation(*benchmark);
+  if (!parseBenchmark(input, translation))
+    throw TranslationException("Parsing failed");
+  translation.finish();
   return benchmark;
 }
 

@@ -58,16 +58,20 @@ CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
   key[0] = expectedSort.get();
   for (std::size_t i = 0; i < actualSorts.size(); ++i)
     key[i + 1] = actualSorts[i].get();
-  auto known = answers.find(key);
-  if (known == answers.end()) {
-    CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
-    Sorts kept(actualSorts);
-    kept.push_back(expectedSort);
-    known = answers.emplace(key, Answer{std::move(kept), std::move(instance)}).first;
+  if (!lastAnswer || key != lastKey) {
+    auto known = answers.find(key);
+    if (known == answers.end()) {
+      CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
+      Sorts kept(actualSorts);
+      kept.push_back(expectedSort);
+      known = answers.emplace(key, Answer{std::move(kept), std::move(instance)}).first;
+    }
+    lastKey = key;
+    lastAnswer = &known->second;
   }
-  if (!known->second.instance)
+  if (!lastAnswer->instance)
     throw Resolver::NoSuchSymbolException("");
-  return known->second.instance;
+  return lastAnswer->instance;
 }
 
 CountingPtr<MonoFunction> PolyFunctionFamily::unify(const CountingPtr<Sort> &expectedSort,

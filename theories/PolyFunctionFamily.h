@@ -58,6 +58,10 @@ private:
     CountingPtr<SMTLibAbsyn::MonoFunction> instance;
   };
   std::unordered_map<AnswerKey, Answer, Resolver::IdentityKeyHash<4>> answers;
+  // The answer given last and its key: a function tends to be applied to
+  // the same sorts many times in a row. Entries of answers never move.
+  AnswerKey lastKey{};
+  const Answer *lastAnswer = nullptr;
   // The instance for the actual sorts, null when they do not unify.
   CountingPtr<SMTLibAbsyn::MonoFunction> unify(const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                                const Sorts &actualSorts);

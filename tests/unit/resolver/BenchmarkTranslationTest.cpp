@@ -74,6 +74,35 @@ TEST(BenchmarkTranslation, IgnoredAttributesAreReportedAndChangeNothing) {
   EXPECT_EQ(show(benchmark->formula), "true");
 }
 
+// Attributes are translated while later ones are still being parsed; what
+// is reported must not depend on that.
+TEST(BenchmarkTranslation, ErrorsAndWarningsAreReportedAsIfTheWholeInputWereParsedFirst) {
+  struct Case {
+    const char *attributes;
+    const char *error;
+    const char *warnings;
+  };
+  const Case cases[] = {
+      // A syntax error anywhere wins, and the warnings before it are dropped.
+      {":status sat :assumption f :formula true :notes", "Parsing failed", "error: syntax error\n"},
+      {":formula true :formula false :notes \"n\" :formula (", "Parsing failed",
+       "error: syntax error\n"},
+      {":status sat :formula true) x", "Parsing failed", "error: syntax error\n"},
+      // Otherwise the first translation error, after the warnings before it.
+      {":status sat :assumption f :notes \"n\" :formula g",
+       "The symbol f is not declared\n  in f \n  in :assumption f ", "Ignoring :status sat \n"},
+      {":status sat :notes \"n\"", "Benchmark must contain a :formula",
+       "Ignoring :status sat \nIgnoring :notes \"n\"\n"},
+  };
+  for (const Case &c : cases) {
+    testing::internal::CaptureStderr();
+    std::string error = messageOf(
+        [&] { translateText(std::string("(benchmark b :logic LRM ") + c.attributes + ")"); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warnings) << c.attributes;
+    EXPECT_EQ(error, c.error) << c.attributes;
+  }
+}
+
 TEST(BenchmarkTranslation, ExtraSortsDeclareConstructorsAndSynonyms) {
   CountingPtr<Benchmark> benchmark =
       translateLrm(":extrasorts ((U 0) (S (Set U)) (P 2147483647) (W 1 :note x))"

@@ -18,6 +18,13 @@ template <class Table> std::map<std::string, int> countNames(const Table &table)
   return counts;
 }
 
+std::map<std::string, int> countNames(const Resolver::FunctionTable &table) {
+  std::map<std::string, int> counts;
+  for (std::size_t position = 0; position < table.size(); ++position)
+    ++counts[table.entry(position).name];
+  return counts;
+}
+
 std::map<std::string, int> once(const std::vector<std::vector<std::string>> &groups) {
   std::map<std::string, int> counts;
   for (const auto &group : groups)
