@@ -8,6 +8,7 @@
 #include "resolver/TranslationException.h"
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -44,6 +45,11 @@ int runDriver(int argc, char **argv) {
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
+  } catch (const std::bad_alloc &) {
+    // A benchmark too large for the memory at hand is refused like any
+    // other, not ended by an uncaught exception.
+    std::fputs("Error: Out of memory while translating the benchmark\n", stderr);
+    return 1;
   }
 
   // The writer holds the whole output until it is complete, so a template
@@ -63,6 +69,9 @@ int runDriver(int argc, char **argv) {
     auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
     writer->write();
 #endif
+  } catch (const std::bad_alloc &) {
+    std::fputs("Error: Out of memory while writing the output benchmark\n", stderr);
+    return 1;
   } catch (const std::exception &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;

@@ -1,15 +1,11 @@
 #include "driver/RefCounted.h"
 
-#include <vector>
+#include "driver/ReleaseQueue.h"
 
 namespace {
 
 // Objects whose count reached zero while another release was running.
-// Deliberately never destroyed: static pointers are still released at exit.
-std::vector<RefCounted *> &pendingReleases() {
-  static auto *pending = new std::vector<RefCounted *>();
-  return *pending;
-}
+constinit ReleaseQueue<RefCounted> pendingReleases;
 
 bool draining = false;
 
@@ -17,16 +13,12 @@ bool draining = false;
 
 void RefCounted::release(RefCounted *object) {
   if (draining) {
-    pendingReleases().push_back(object);
+    pendingReleases.add(object);
     return;
   }
   draining = true;
-  auto &pending = pendingReleases();
   delete object;
-  while (!pending.empty()) {
-    RefCounted *next = pending.back();
-    pending.pop_back();
-    delete next;
-  }
+  while (!pendingReleases.empty())
+    delete pendingReleases.take();
   draining = false;
 }

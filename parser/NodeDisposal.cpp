@@ -1,15 +1,10 @@
+#include "driver/ReleaseQueue.h"
 #include "parser/ParseTree.h"
-
-#include <vector>
 
 namespace {
 
 // Nodes released while a deletion is running; the outermost call frees them.
-// Never destroyed, so trees held by static objects can still be freed at exit.
-std::vector<Visitable *> &pendingNodes() {
-  static auto *pending = new std::vector<Visitable *>();
-  return *pending;
-}
+constinit ReleaseQueue<Visitable> pendingNodes;
 
 bool disposing = false;
 
@@ -19,16 +14,12 @@ void disposeSubtree(Visitable *node) {
   if (!node)
     return;
   if (disposing) {
-    pendingNodes().push_back(node);
+    pendingNodes.add(node);
     return;
   }
   disposing = true;
-  auto &pending = pendingNodes();
   delete node;
-  while (!pending.empty()) {
-    Visitable *next = pending.back();
-    pending.pop_back();
-    delete next;
-  }
+  while (!pendingNodes.empty())
+    delete pendingNodes.take();
   disposing = false;
 }

@@ -131,6 +131,15 @@ def sanitizer_report(err):
     return "Sanitizer" in err or "runtime error:" in err
 
 
+# The last line of a run that ran out of memory after the scanner: the parser's
+# report, or the driver's for translation and for writing.
+OUT_OF_MEMORY_REPORTS = (
+    "Error: Parsing failed",
+    "Error: Out of memory while translating the benchmark",
+    "Error: Out of memory while writing the output benchmark",
+)
+
+
 def run(program, args, cwd, stdin=None, limit_bytes=None):
     def limit():
         resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
@@ -203,6 +212,30 @@ def scanner_out_of_memory(program, tmp):
     return problems
 
 
+def translation_out_of_memory(program, tmp):
+    """A benchmark that fits the address space only as text: whichever step runs out of
+    memory first, the run ends with status 1, one report and no output, never an uncaught
+    exception. Only without sanitizers, as above."""
+    path = os.path.join(tmp, "many-assumptions.smt")
+    with open(path, "wb") as f:
+        f.write(b"(benchmark b :logic FiniteSetWithCard :extrafuns ((a Int) (s (Set Int)))\n")
+        line = b":assumption (in (+ a a a a a a a a) (union s s (insert a a a s)))\n"
+        f.write(line * ((40 << 20) // len(line)))
+        f.write(b":formula true)\n")
+    problems = []
+    for limit_mb in (96, 160, 224):
+        proc = run(program, ["many-assumptions.smt"], tmp, limit_bytes=limit_mb << 20)
+        name = "out of memory under %d MB" % limit_mb
+        err = proc.stderr.decode(errors="replace").rstrip("\n").split("\n")
+        found = check(name, proc, 1, None)
+        if not found and err[-1] not in OUT_OF_MEMORY_REPORTS:
+            found.append("report differs")
+            print("FAIL %s: report differs\n%s" % (name, "\n".join(err)[:2000]))
+        problems += found
+    os.remove(path)
+    return problems
+
+
 def template_missing(program, tmp):
     """The program copied away from its templates: a benchmark that needs one is refused
     with the template's path, and nothing of the output is written."""
@@ -247,6 +280,11 @@ def main():
                 passed += 1
         if not args.sanitized and (not args.cases or "scanner out of memory" in args.cases):
             if scanner_out_of_memory(program, tmp):
+                failed += 1
+            else:
+                passed += 1
+        if not args.sanitized and (not args.cases or "out of memory" in args.cases):
+            if translation_out_of_memory(program, tmp):
                 failed += 1
             else:
                 passed += 1

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+
+// The objects waiting to be freed by a release that is already running.
+// Constant-initialised and trivially destructible, so it serves releases made
+// during static initialisation and at exit alike. Adding never throws: a
+// release runs inside destructors, often while an out-of-memory failure
+// unwinds to its report; an object that finds no room is simply not freed,
+// and the process, which ends after that report, returns its memory.
+template <class T> class ReleaseQueue {
+public:
+  constexpr ReleaseQueue() = default;
+
+  void add(T *object) noexcept {
+    if (size == capacity && !grow())
+      return;
+    items[size++] = object;
+  }
+  bool empty() const noexcept { return size == 0; }
+  T *take() noexcept { return items[--size]; }
+
+private:
+  bool grow() noexcept {
+    const std::size_t larger = capacity ? capacity * 2 : 1024;
+    void *moved = std::realloc(items, larger * sizeof(T *));
+    if (!moved)
+      return false;
+    items = static_cast<T **>(moved);
+    capacity = larger;
+    return true;
+  }
+
+  T **items = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+};
