@@ -1,5 +1,6 @@
 #pragma once
 
+#include "absyn/BorrowedChildren.h"
 #include "absyn/Expression.h"
 #include "visitors/ArgExpressionVisitor.h"
 #include "visitors/PostVisitExpression.h"
@@ -23,9 +24,13 @@ template <class A, class R> using PostVisitor = ArgExpressionVisitor<A, const st
 
 namespace detail {
 
+// A child is held by its parent, which its marker keeps alive below it, so
+// most entries borrow their node; owner holds only the nodes that nothing
+// else keeps (a try-again expression, a child made by child()).
 struct PendingExpression {
-  CountingPtr<SMTLibAbsyn::Expression> node;
+  SMTLibAbsyn::Expression *node;
   unsigned markerChildren; // 0: still to pre-visit; else a marker, its node's child count
+  CountingPtr<SMTLibAbsyn::Expression> owner;
 };
 
 template <class A, class R> struct TraversalStacks {
@@ -98,7 +103,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     results.push_back(std::move(post.result));
   };
 
-  expressions.push_back({root, 0});
+  expressions.push_back({root.get(), 0, root});
   arguments.push_back(rootArg);
   while (!expressions.empty()) {
     Pending top = std::move(expressions.back());
@@ -124,7 +129,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       auto &again = static_cast<TryAgainResult<A> &>(*answer);
       if (!again.expression)
         throw std::logic_error("try again without an expression");
-      expressions.push_back({again.expression, 0});
+      expressions.push_back({again.expression.get(), 0, again.expression});
       arguments.push_back(again.arg);
       continue;
     }
@@ -133,17 +138,23 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       continue;
     }
 
-    const unsigned count = top.node->numChildren();
+    Expression *node = top.node;
+    const unsigned count = SMTLibAbsyn::childCount(*node);
     if (count == 0) {
-      postVisit(*top.node, std::move(arg));
+      postVisit(*node, std::move(arg));
       continue;
     }
     // The marker and its argument go below the children's entries; the
     // children go on last to first, so that the first child is on top.
-    Expression *node = top.node.get(); // kept alive by the marker
-    expressions.push_back({std::move(top.node), count});
-    for (unsigned i = count; i-- > 0;)
-      expressions.push_back({node->child(i), 0});
+    expressions.push_back({node, count, std::move(top.owner)});
+    for (unsigned i = count; i-- > 0;) {
+      if (Expression *child = SMTLibAbsyn::borrowedChild(*node, i)) {
+        expressions.push_back({child, 0, nullptr});
+      } else {
+        CountingPtr<Expression> made = node->child(i);
+        expressions.push_back({made.get(), 0, std::move(made)});
+      }
+    }
     arguments.push_back(std::move(arg));
     if (kind == 2) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
