@@ -181,17 +181,24 @@ void Reflection::addReflectionAxioms() {
       SMTLibAbsyn::forall({"b"}, {reflectedBool}, core->orFunction->apply(isTrue, isFalse)));
 }
 
-void Reflection::run() {
+void Reflection::reflectDeclarationsAndAddAxioms() {
   reflectDeclarations();
   addReflectionAxioms();
+}
+
+CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expression) {
   ReflectionPreVisitor pre(this);
   ReflectionPostVisitor post(this);
   const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};
+  return Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(expression, top,
+                                                                                pre, post);
+}
+
+void Reflection::run() {
+  reflectDeclarationsAndAddAxioms();
   for (auto &assumption : benchmark->assumptions)
-    assumption = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
-        assumption, top, pre, post);
-  benchmark->formula = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
-      benchmark->formula, top, pre, post);
+    assumption = rewrite(assumption);
+  benchmark->formula = rewrite(benchmark->formula);
 }
 
 } // namespace SMTBackend

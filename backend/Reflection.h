@@ -33,6 +33,10 @@ public:
   // Rewrites the benchmark's declarations, adds the sort, the constants and
   // their two axioms, and rewrites every assumption and the formula.
   void run();
+  // The two steps of run: the declarations and axioms first, then each
+  // assumption and the formula through rewrite, in that order.
+  void reflectDeclarationsAndAddAxioms();
+  CountingPtr<SMTLibAbsyn::Expression> rewrite(const CountingPtr<SMTLibAbsyn::Expression> &expression);
 
   // Bool becomes ReflectedBool at the top only when topLevel, and always
   // inside a composite sort.
