@@ -4,10 +4,10 @@
 #include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
+#include "backend/StableStringMap.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,10 +68,7 @@ private:
     bool named = false;
     bool taken = false; // this string is an identifier handed out
   };
-  // Its nodes, one per name of the benchmark, are carved one after the
-  // other from large blocks: names met together stay close in memory.
-  std::pmr::monotonic_buffer_resource namesMemory;
-  std::pmr::unordered_map<std::string, Entry> names{&namesMemory};
+  StableStringMap<Entry> names;
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
   std::unordered_map<const SMTLibAbsyn::Sort *,
