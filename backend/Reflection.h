@@ -3,6 +3,7 @@
 #include "absyn/Expression.h"
 #include "resolver/Benchmark.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -50,7 +51,12 @@ public:
   rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
                      const SMTLibAbsyn::Expression::Children &newArgs);
 
-  bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
+  bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const {
+    return isReflectedBool(*sort);
+  }
+  bool isReflectedBool(const SMTLibAbsyn::Sort &sort) const {
+    return sort.ctor == reflectedBoolCtor && sort.args.empty();
+  }
 
   CountingPtr<SMTLibAbsyn::SortCtor> reflectedBoolCtor;
   // Asked at every application: hashed by the function's address.
@@ -76,6 +82,14 @@ private:
     CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
   };
   std::unordered_map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
+  // A few answers of reflectSort by address bits, checked first: it is
+  // asked at every application, and a benchmark has few distinct sorts.
+  struct RecentSort {
+    const SMTLibAbsyn::Sort *sort = nullptr;
+    bool topLevel = false;
+    SMTLibAbsyn::Sort *reflected = nullptr;
+  };
+  std::array<RecentSort, 64> recentSorts{};
 };
 
 } // namespace SMTBackend
