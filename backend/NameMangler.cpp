@@ -124,9 +124,15 @@ void NameMangler::writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::So
 }
 
 const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  RecentSortName &recent =
+      recentSortNames[(reinterpret_cast<std::uintptr_t>(sort.get()) >> 4) % recentSortNames.size()];
+  if (recent.sort == sort.get())
+    return *recent.name;
   auto known = sortNames.find(sort.get());
-  if (known != sortNames.end())
+  if (known != sortNames.end()) {
+    recent = {sort.get(), &known->second.second};
     return known->second.second;
+  }
 
   // The identifier is the pre-order of the sort's constructor names joined
   // by '_', written in one pass with an explicit stack, so a deep sort
@@ -142,7 +148,11 @@ const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &s
     for (auto arg = current->args.rbegin(); arg != current->args.rend(); ++arg)
       stack.emplace_back(arg->get(), true);
   }
-  return sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
+  // The map's nodes stay where they are, and its key keeps the sort alive.
+  const std::string &name =
+      sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
+  recent = {sort.get(), &name};
+  return name;
 }
 
 } // namespace SMTBackend

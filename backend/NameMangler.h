@@ -6,6 +6,7 @@
 #include "backend/OutputBuffer.h"
 #include "backend/StableStringMap.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +55,8 @@ public:
   void reserve(std::size_t count) { names.reserve(names.size() + count); }
   // What writeSort writes.
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // Starts the memory reads of a coming mangle(name).
+  void prefetch(const std::string &name) const { names.prefetch(name); }
 
 private:
   // Distinct for every table of the process, never 0.
@@ -74,6 +77,14 @@ private:
   std::unordered_map<const SMTLibAbsyn::Sort *,
                      std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
       sortNames;
+  // A few of those by address bits, checked first: a benchmark has few
+  // distinct sorts, and declarations and operations ask for them again
+  // and again.
+  struct RecentSortName {
+    const SMTLibAbsyn::Sort *sort = nullptr;
+    const std::string *name = nullptr;
+  };
+  std::array<RecentSortName, 64> recentSortNames{};
 };
 
 } // namespace SMTBackend

@@ -59,6 +59,12 @@ public:
                                      : nullptr;
   }
   bool contains(std::string_view key) const { return find(key) != nullptr; }
+  // Asks the processor to fetch the slot where key's search starts, so that
+  // a loop over many keys can start the next lookups' memory reads early.
+  void prefetch(std::string_view key) const {
+    if (!slots.empty())
+      __builtin_prefetch(&slots[std::hash<std::string_view>()(key) & (slots.size() - 1)]);
+  }
   std::size_t size() const { return count; }
 
   // Room for needed entries in all, so that a large block of declarations
