@@ -80,8 +80,12 @@ void BenchmarkWriter::write() {
   sortsFirstMet.clear();
   std::exception_ptr sortPassFailure;
   auto takeThrough = [&](CountingPtr<SMTLibAbsyn::Expression> &expression) {
+    const std::size_t letsBefore = reflection.letsSeen;
     expression = reflection.rewrite(expression);
-    if (expression)
+    // Without lets there is nothing to eliminate: the reflected variables
+    // already have their binders' sorts, so the pass would give back the
+    // very expression.
+    if (expression && reflection.letsSeen != letsBefore)
       expression = Substitutions::eliminateLets(expression);
     if (sortPassFailure)
       return;

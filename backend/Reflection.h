@@ -38,6 +38,9 @@ public:
   // assumption and the formula through rewrite, in that order.
   void reflectDeclarationsAndAddAxioms();
   CountingPtr<SMTLibAbsyn::Expression> rewrite(const CountingPtr<SMTLibAbsyn::Expression> &expression);
+  // Let binders met so far. Reflection makes no let of its own, so an
+  // expression during whose rewrite this stayed the same holds none.
+  std::size_t letsSeen = 0;
 
   // Bool becomes ReflectedBool at the top only when topLevel, and always
   // inside a composite sort.

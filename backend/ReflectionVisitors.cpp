@@ -29,6 +29,7 @@ void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Funct
 }
 
 void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  ++reflection->letsSeen;
   std::vector<ReflectionVisitorArgument> childArgs;
   childArgs.reserve(node->bound.size() + 1);
   ReflectionVisitorArgument::BoundSorts bodySorts = arg.boundSorts;
