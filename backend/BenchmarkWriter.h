@@ -37,7 +37,7 @@ public:
   void write();
 
   // The benchmark text without the reflection and let elimination steps
-  // and without writing it out; write() calls it.
+  // and without writing it out: what write() builds once those are done.
   void writeBenchmark();
 
   void declareSorts();
