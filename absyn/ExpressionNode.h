@@ -4,6 +4,7 @@
 #include "absyn/Sort.h"
 #include "driver/CountingPtr.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace SMTLibAbsyn {
@@ -26,6 +27,16 @@ public:
   // A node like this one over the given children (exactly numChildren of
   // them, in child order); this very node when they are its own children.
   virtual CountingPtr<Expression> withChildren(const Children &children);
+
+  // Which of the model's kinds this node is, so that traversals can read
+  // children and sorts without virtual calls or count updates (see
+  // absyn/BorrowedChildren.h). Other: a kind of its own, asked virtually.
+  enum class Shape : std::uint8_t { Other, Variable, Literal, Application, Let, Quantified };
+  Shape shape() const { return nodeShape; }
+
+protected:
+  // Fits in the padding after the count: nodes do not grow.
+  Shape nodeShape = Shape::Other;
 };
 
 } // namespace SMTLibAbsyn

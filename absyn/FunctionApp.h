@@ -11,7 +11,9 @@ namespace SMTLibAbsyn {
 class FunctionApp : public Expression {
 public:
   FunctionApp(CountingPtr<MonoFunction> function, Children args)
-      : function(std::move(function)), args(std::move(args)) {}
+      : function(std::move(function)), args(std::move(args)) {
+    nodeShape = Shape::Application;
+  }
   ~FunctionApp() override;
 
   CountingPtr<Sort> getSort() const override { return function->resultSort; }

@@ -11,7 +11,9 @@ class LetBinder : public Binder {
 public:
   LetBinder(Names names, Sorts sorts, Children bound, CountingPtr<Expression> body)
       : Binder(std::move(names), std::move(sorts), std::move(body)), bound(std::move(bound)),
-        bodySort(this->body->getSort()) {}
+        bodySort(this->body->getSort()) {
+    nodeShape = Shape::Let;
+  }
   ~LetBinder() override;
 
   CountingPtr<Sort> getSort() const override { return bodySort; }
@@ -23,6 +25,7 @@ public:
   CountingPtr<Expression> withChildren(const Children &children) override;
 
   const Children bound; // parallel to names and sorts
+  const Sort *bodySortNode() const { return bodySort.get(); }
 
 private:
   // The body's sort, taken once: asking a run of nested lets for it

@@ -10,7 +10,9 @@ namespace SMTLibAbsyn {
 class Literal : public Expression {
 public:
   Literal(CountingPtr<Sort> sort, std::string text)
-      : sort(std::move(sort)), text(std::move(text)) {}
+      : sort(std::move(sort)), text(std::move(text)) {
+    nodeShape = Shape::Literal;
+  }
   ~Literal() override;
 
   CountingPtr<Sort> getSort() const override { return sort; }

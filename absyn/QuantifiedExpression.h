@@ -11,7 +11,9 @@ class QuantifiedExpression : public Binder {
 public:
   QuantifiedExpression(std::int32_t quantifier, Names names, Sorts sorts,
                        CountingPtr<Expression> body)
-      : Binder(std::move(names), std::move(sorts), std::move(body)), quantifier(quantifier) {}
+      : Binder(std::move(names), std::move(sorts), std::move(body)), quantifier(quantifier) {
+    nodeShape = Shape::Quantified;
+  }
   ~QuantifiedExpression() override;
 
   CountingPtr<Sort> getSort() const override { return boolSort; }

@@ -11,7 +11,9 @@ namespace SMTLibAbsyn {
 // and then enclosing binders.
 class Variable : public Expression {
 public:
-  Variable(CountingPtr<Sort> sort, std::int32_t index) : sort(std::move(sort)), index(index) {}
+  Variable(CountingPtr<Sort> sort, std::int32_t index) : sort(std::move(sort)), index(index) {
+    nodeShape = Shape::Variable;
+  }
   ~Variable() override;
 
   CountingPtr<Sort> getSort() const override { return sort; }

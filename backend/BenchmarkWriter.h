@@ -37,7 +37,7 @@ public:
   void write();
 
   // The benchmark text without the reflection and let elimination steps
-  // and without writing it out; write() calls it.
+  // and without writing it out: what write() builds once those are done.
   void writeBenchmark();
 
   void declareSorts();
@@ -71,7 +71,11 @@ public:
   CountingPtr<Theories::TupleSortCtor> tupleCtors;
 
 private:
+  void writeHeader();
+  // Everything after the extrasorts lines of the sort pass.
+  void writeAfterSorts();
   void sortsOfExpressions(bool declareOnly);
+  void sortsOf(const CountingPtr<SMTLibAbsyn::Expression> &expression, bool declareOnly);
   bool isTupleSort(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
   CountingPtr<SMTLibAbsyn::Sort> setOf(const CountingPtr<SMTLibAbsyn::Sort> &element) const;
   void declareTemplateNames(const CountingPtr<SMTLibAbsyn::Sort> &sort,

@@ -12,7 +12,12 @@ constexpr std::int32_t kFormula = ReflectionVisitorArgument::formula;
 } // namespace
 
 void FunctionContextComputer::allArguments(std::int32_t context) {
-  result = Visitors::uniSubArgs(ReflectionVisitorArgument{context, current.boundSorts});
+  const int which = context == kFormula ? 1 : 0;
+  if (!shared[which] || sharedFor[which] != current.boundSorts) {
+    shared[which] = Visitors::uniSubArgs(ReflectionVisitorArgument{context, current.boundSorts});
+    sharedFor[which] = current.boundSorts;
+  }
+  result = shared[which];
 }
 
 void FunctionContextComputer::visitFunction(const App &) {

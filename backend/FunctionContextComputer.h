@@ -26,6 +26,11 @@ public:
 
 private:
   void allArguments(std::int32_t context);
+
+  // The engine only reads a result, so applications under the same binders
+  // share one per context instead of allocating one each.
+  CountingPtr<Visitors::PreVisitResult> shared[2];      // [term, formula]
+  ReflectionVisitorArgument::BoundSorts sharedFor[2]; // their bound sorts
 };
 
 } // namespace SMTBackend

@@ -78,7 +78,7 @@ NameMangler::NameMangler()
       }()) {}
 
 const std::string &NameMangler::mangle(const std::string &name) {
-  Entry &entry = names.try_emplace(name).first->second;
+  Entry &entry = names.tryEmplace(name).first->value;
   if (entry.named)
     return entry.identifier;
   // A valid name that another name's generated identifier already took is
@@ -87,11 +87,11 @@ const std::string &NameMangler::mangle(const std::string &name) {
   const std::string base = valid ? name : "preproc_" + sanitiseName(name);
   // Candidates base, base_0, base_1, ...: the first that no name holds.
   // Entries stay where they are while the table grows.
-  Entry *candidate = valid ? &entry : &names.try_emplace(base).first->second;
+  Entry *candidate = valid ? &entry : &names.tryEmplace(base).first->value;
   std::string identifier = base;
   for (unsigned long counter = 0; candidate->taken; ++counter) {
     identifier = base + "_" + std::to_string(counter);
-    candidate = &names.try_emplace(identifier).first->second;
+    candidate = &names.tryEmplace(identifier).first->value;
   }
   candidate->taken = true;
   entry.identifier = std::move(identifier);
@@ -107,8 +107,11 @@ void NameMangler::writeName(OutputBuffer &out, const SMTLibAbsyn::IndexedIdentif
 
 void NameMangler::writeFunctionName(OutputBuffer &out, const SMTLibAbsyn::MonoFunction &function) {
   if (function.outputNameTable != serial) {
-    // names' entries stay where they are while the table lives.
-    function.outputName = &mangle(function.name.name);
+    // names' entries stay where they are while the table lives. Most
+    // names are their own identifier; the function's own copy is then
+    // read, which lies beside the fields just read.
+    const std::string &identifier = mangle(function.name.name);
+    function.outputName = identifier == function.name.name ? &function.name.name : &identifier;
     function.outputNameTable = serial;
   }
   out << *function.outputName;
@@ -121,9 +124,15 @@ void NameMangler::writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::So
 }
 
 const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+  RecentSortName &recent =
+      recentSortNames[(reinterpret_cast<std::uintptr_t>(sort.get()) >> 4) % recentSortNames.size()];
+  if (recent.sort == sort.get())
+    return *recent.name;
   auto known = sortNames.find(sort.get());
-  if (known != sortNames.end())
+  if (known != sortNames.end()) {
+    recent = {sort.get(), &known->second.second};
     return known->second.second;
+  }
 
   // The identifier is the pre-order of the sort's constructor names joined
   // by '_', written in one pass with an explicit stack, so a deep sort
@@ -139,7 +148,11 @@ const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &s
     for (auto arg = current->args.rbegin(); arg != current->args.rend(); ++arg)
       stack.emplace_back(arg->get(), true);
   }
-  return sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
+  // The map's nodes stay where they are, and its key keeps the sort alive.
+  const std::string &name =
+      sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
+  recent = {sort.get(), &name};
+  return name;
 }
 
 } // namespace SMTBackend

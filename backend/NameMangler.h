@@ -4,10 +4,11 @@
 #include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
+#include "backend/StableStringMap.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,8 @@ public:
   void reserve(std::size_t count) { names.reserve(names.size() + count); }
   // What writeSort writes.
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // Starts the memory reads of a coming mangle(name).
+  void prefetch(const std::string &name) const { names.prefetch(name); }
 
 private:
   // Distinct for every table of the process, never 0.
@@ -68,15 +71,20 @@ private:
     bool named = false;
     bool taken = false; // this string is an identifier handed out
   };
-  // Its nodes, one per name of the benchmark, are carved one after the
-  // other from large blocks: names met together stay close in memory.
-  std::pmr::monotonic_buffer_resource namesMemory;
-  std::pmr::unordered_map<std::string, Entry> names{&namesMemory};
+  StableStringMap<Entry> names;
   // Sort identifiers computed so far, by sort object; the key keeps the sort
   // alive so that its address is not reused by another sort.
   std::unordered_map<const SMTLibAbsyn::Sort *,
                      std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
       sortNames;
+  // A few of those by address bits, checked first: a benchmark has few
+  // distinct sorts, and declarations and operations ask for them again
+  // and again.
+  struct RecentSortName {
+    const SMTLibAbsyn::Sort *sort = nullptr;
+    const std::string *name = nullptr;
+  };
+  std::array<RecentSortName, 64> recentSortNames{};
 };
 
 } // namespace SMTBackend

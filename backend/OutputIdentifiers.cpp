@@ -39,11 +39,14 @@ OutputMeaning OutputMeaning::ofTemplateSymbol(const std::string &identifier,
 }
 
 void OutputIdentifiers::declare(Space space, const std::string &identifier, OutputMeaning meaning) {
-  auto [entry, isNew] =
-      declared[static_cast<int>(space)].try_emplace(identifier, std::move(meaning));
-  if (isNew || entry->second.sameAs(meaning))
+  auto [entry, isNew] = declared[static_cast<int>(space)].tryEmplace(identifier);
+  if (isNew) {
+    entry->value = std::move(meaning);
     return;
-  const std::string first = entry->second.describe();
+  }
+  if (entry->value.sameAs(meaning))
+    return;
+  const std::string first = entry->value.describe();
   const std::string second = meaning.describe();
   const std::string what =
       first == second ? "two different symbols, each " + first : "both " + first + " and " + second;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "absyn/Sort.h"
+#include "backend/StableStringMap.h"
 
 #include <cstddef>
-#include <memory_resource>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace SMTBackend {
@@ -53,6 +52,10 @@ public:
     auto &table = declared[static_cast<int>(space)];
     table.reserve(table.size() + count);
   }
+  // Starts the memory reads of a coming declare(space, identifier).
+  void prefetch(Space space, const std::string &identifier) const {
+    declared[static_cast<int>(space)].prefetch(identifier);
+  }
   bool contains(Space space, const std::string &identifier) const {
     return declared[static_cast<int>(space)].contains(identifier);
   }
@@ -60,12 +63,7 @@ public:
 private:
   // One table per name space, hashed: every declaration of the output
   // passes through here.
-  // Nodes carved one after the other from large blocks, as in the name
-  // table: one per declared identifier.
-  std::pmr::monotonic_buffer_resource declaredMemory;
-  std::pmr::unordered_map<std::string, OutputMeaning> declared[2] = {
-      std::pmr::unordered_map<std::string, OutputMeaning>(&declaredMemory),
-      std::pmr::unordered_map<std::string, OutputMeaning>(&declaredMemory)};
+  StableStringMap<OutputMeaning> declared[2];
 };
 
 } // namespace SMTBackend

@@ -1,11 +1,13 @@
 #include "backend/Reflection.h"
 
+#include "absyn/BorrowedChildren.h"
 #include "backend/ReflectionVisitors.h"
 #include "resolver/TranslationException.h"
 #include "theories/Empty.h"
 #include "theories/ParentMonoFunction.h"
 #include "theories/Theory.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace SMTBackend {
@@ -33,15 +35,19 @@ Reflection::Reflection(const CountingPtr<Resolver::Benchmark> &benchmark)
       falseConstant(new MonoFunction("reflectedFalse", reflectedBool)),
       core(benchmark->theory ? benchmark->theory->coreTheory() : nullptr) {}
 
-bool Reflection::isReflectedBool(const CountingPtr<Sort> &sort) const {
-  return sort->ctor == reflectedBoolCtor && sort->args.empty();
-}
-
 CountingPtr<Sort> Reflection::reflectSort(const CountingPtr<Sort> &sort, bool topLevel) {
+  RecentSort &recent =
+      recentSorts[((reinterpret_cast<std::uintptr_t>(sort.get()) >> 4) * 2 + topLevel) %
+                  recentSorts.size()];
+  if (recent.sort == sort.get() && recent.topLevel == topLevel)
+    return recent.reflected;
   auto cached = reflectedSorts.find(sort.get());
-  if (cached != reflectedSorts.end() && cached->second.reflected[topLevel])
-    return cached->second.reflected[topLevel];
-  return reflectUncached(sort, topLevel);
+  CountingPtr<Sort> reflected = cached != reflectedSorts.end() && cached->second.reflected[topLevel]
+                                    ? cached->second.reflected[topLevel]
+                                    : reflectUncached(sort, topLevel);
+  // Both sorts are kept alive by reflectedSorts, so their addresses stay theirs.
+  recent = {sort.get(), topLevel, reflected.get()};
+  return reflected;
 }
 
 CountingPtr<Sort> Reflection::reflectUncached(const CountingPtr<Sort> &sort, bool topLevel) {
@@ -104,15 +110,21 @@ CountingPtr<Expression> Reflection::toFormula(const CountingPtr<Expression> &ter
 CountingPtr<Expression>
 Reflection::rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
                                const Expression::Children &newArgs) {
-  auto replacement = redeclared.find(old->function);
-  if (replacement != redeclared.end())
-    return replacement->second->apply(newArgs);
+  if (!redeclared.empty()) {
+    auto replacement = redeclared.find(old->function);
+    if (replacement != redeclared.end())
+      return replacement->second->apply(newArgs);
+  }
 
   const CountingPtr<MonoFunction> &original = old->function;
   CountingPtr<MonoFunction> function = original;
   bool argsChanged = false;
-  for (std::size_t i = 0; i < newArgs.size() && !argsChanged; ++i)
-    argsChanged = !sameSort(newArgs[i]->getSort(), original->argSorts[i]);
+  for (std::size_t i = 0; i < newArgs.size() && !argsChanged; ++i) {
+    const Sort *argSort = SMTLibAbsyn::borrowedSort(*newArgs[i]);
+    argsChanged = argSort ? !(argSort == original->argSorts[i].get() ||
+                              argSort->equals(*original->argSorts[i]))
+                          : !sameSort(newArgs[i]->getSort(), original->argSorts[i]);
+  }
 
   // Most applications keep their function: nothing to re-instantiate.
   if (!argsChanged && reflectSort(original->resultSort, false) == original->resultSort)
@@ -181,17 +193,24 @@ void Reflection::addReflectionAxioms() {
       SMTLibAbsyn::forall({"b"}, {reflectedBool}, core->orFunction->apply(isTrue, isFalse)));
 }
 
-void Reflection::run() {
+void Reflection::reflectDeclarationsAndAddAxioms() {
   reflectDeclarations();
   addReflectionAxioms();
+}
+
+CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expression) {
   ReflectionPreVisitor pre(this);
   ReflectionPostVisitor post(this);
   const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};
+  return Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(expression, top,
+                                                                                pre, post);
+}
+
+void Reflection::run() {
+  reflectDeclarationsAndAddAxioms();
   for (auto &assumption : benchmark->assumptions)
-    assumption = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
-        assumption, top, pre, post);
-  benchmark->formula = Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(
-      benchmark->formula, top, pre, post);
+    assumption = rewrite(assumption);
+  benchmark->formula = rewrite(benchmark->formula);
 }
 
 } // namespace SMTBackend

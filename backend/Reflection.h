@@ -3,6 +3,7 @@
 #include "absyn/Expression.h"
 #include "resolver/Benchmark.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -33,6 +34,13 @@ public:
   // Rewrites the benchmark's declarations, adds the sort, the constants and
   // their two axioms, and rewrites every assumption and the formula.
   void run();
+  // The two steps of run: the declarations and axioms first, then each
+  // assumption and the formula through rewrite, in that order.
+  void reflectDeclarationsAndAddAxioms();
+  CountingPtr<SMTLibAbsyn::Expression> rewrite(const CountingPtr<SMTLibAbsyn::Expression> &expression);
+  // Let binders met so far. Reflection makes no let of its own, so an
+  // expression during whose rewrite this stayed the same holds none.
+  std::size_t letsSeen = 0;
 
   // Bool becomes ReflectedBool at the top only when topLevel, and always
   // inside a composite sort.
@@ -46,7 +54,12 @@ public:
   rebuildApplication(const CountingPtr<SMTLibAbsyn::FunctionApp> &old,
                      const SMTLibAbsyn::Expression::Children &newArgs);
 
-  bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
+  bool isReflectedBool(const CountingPtr<SMTLibAbsyn::Sort> &sort) const {
+    return isReflectedBool(*sort);
+  }
+  bool isReflectedBool(const SMTLibAbsyn::Sort &sort) const {
+    return sort.ctor == reflectedBoolCtor && sort.args.empty();
+  }
 
   CountingPtr<SMTLibAbsyn::SortCtor> reflectedBoolCtor;
   // Asked at every application: hashed by the function's address.
@@ -72,6 +85,14 @@ private:
     CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
   };
   std::unordered_map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
+  // A few answers of reflectSort by address bits, checked first: it is
+  // asked at every application, and a benchmark has few distinct sorts.
+  struct RecentSort {
+    const SMTLibAbsyn::Sort *sort = nullptr;
+    bool topLevel = false;
+    SMTLibAbsyn::Sort *reflected = nullptr;
+  };
+  std::array<RecentSort, 64> recentSorts{};
 };
 
 } // namespace SMTBackend

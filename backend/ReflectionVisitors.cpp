@@ -1,5 +1,6 @@
 #include "backend/ReflectionVisitors.h"
 
+#include "absyn/BorrowedChildren.h"
 #include "backend/Reflection.h"
 #include "theories/ClassifiedDispatch.h"
 #include "theories/Theory.h"
@@ -28,6 +29,7 @@ void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Funct
 }
 
 void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  ++reflection->letsSeen;
   std::vector<ReflectionVisitorArgument> childArgs;
   childArgs.reserve(node->bound.size() + 1);
   ReflectionVisitorArgument::BoundSorts bodySorts = arg.boundSorts;
@@ -56,10 +58,19 @@ void ReflectionPreVisitor::visitExpression(const CountingPtr<Expression> &) {
 }
 
 void ReflectionPostVisitor::convert(CountingPtr<Expression> node) {
-  const CountingPtr<Sort> sort = node->getSort();
-  if (arg.context == kTerm && sort->equals(SMTLibAbsyn::boolSort))
+  if (arg.context == kNeutral) {
+    result = std::move(node);
+    return;
+  }
+  CountingPtr<Sort> ownSort;
+  const Sort *sort = SMTLibAbsyn::borrowedSort(*node);
+  if (!sort) {
+    ownSort = node->getSort();
+    sort = ownSort.get();
+  }
+  if (arg.context == kTerm && sort->equals(*SMTLibAbsyn::boolSort))
     result = reflection->toTerm(node);
-  else if (arg.context == kFormula && reflection->isReflectedBool(sort))
+  else if (arg.context == kFormula && reflection->isReflectedBool(*sort))
     result = reflection->toFormula(node);
   else
     result = std::move(node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "absyn/BorrowedChildren.h"
 #include "absyn/Expression.h"
 #include "visitors/ArgExpressionVisitor.h"
 #include "visitors/PostVisitExpression.h"
@@ -23,13 +24,21 @@ template <class A, class R> using PostVisitor = ArgExpressionVisitor<A, const st
 
 namespace detail {
 
+// A child is held by its parent, which its marker keeps alive below it, so
+// most entries borrow their node. The few nodes that nothing else keeps
+// (the root, a try-again expression, a child made by child()) are owned
+// by the owner stack: entries are finished in the reverse order of their
+// pushes, so an owned entry's owner is on top of that stack whenever the
+// entry is on top of the expression stack.
 struct PendingExpression {
-  CountingPtr<SMTLibAbsyn::Expression> node;
+  SMTLibAbsyn::Expression *node;
   unsigned markerChildren; // 0: still to pre-visit; else a marker, its node's child count
+  bool owned;
 };
 
 template <class A, class R> struct TraversalStacks {
   std::vector<PendingExpression> expressions;
+  std::vector<CountingPtr<SMTLibAbsyn::Expression>> owners;
   std::vector<A> arguments;
   std::vector<R> results;
   std::vector<R> childResults; // empty between post-visits
@@ -48,12 +57,14 @@ public:
   ~ReusedStacks() {
     constexpr std::size_t kLargestKept = std::size_t(1) << 12;
     if (spare || stacks->expressions.capacity() > kLargestKept ||
+        stacks->owners.capacity() > kLargestKept ||
         stacks->arguments.capacity() > kLargestKept || stacks->results.capacity() > kLargestKept ||
         stacks->childResults.capacity() > kLargestKept) {
       delete stacks;
       return;
     }
     stacks->expressions.clear();
+    stacks->owners.clear();
     stacks->arguments.clear();
     stacks->results.clear();
     stacks->childResults.clear();
@@ -87,6 +98,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
   using Pending = detail::PendingExpression;
   detail::ReusedStacks<A, R> reused;
   std::vector<Pending> &expressions = reused.stacks->expressions;
+  std::vector<CountingPtr<Expression>> &owners = reused.stacks->owners;
   std::vector<A> &arguments = reused.stacks->arguments;
   std::vector<R> &results = reused.stacks->results;
   std::vector<R> &childResults = reused.stacks->childResults;
@@ -98,13 +110,19 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     results.push_back(std::move(post.result));
   };
 
-  expressions.push_back({root, 0});
+  owners.push_back(root);
+  expressions.push_back({root.get(), 0, true});
   arguments.push_back(rootArg);
   while (!expressions.empty()) {
-    Pending top = std::move(expressions.back());
+    const Pending top = expressions.back();
     expressions.pop_back();
     A arg = std::move(arguments.back());
     arguments.pop_back();
+    // Once top is done with and not handed on as a marker.
+    auto finish = [&] {
+      if (top.owned)
+        owners.pop_back();
+    };
 
     if (top.markerChildren != 0) {
       auto firstChildResult = results.end() - top.markerChildren;
@@ -113,6 +131,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       results.erase(firstChildResult, results.end());
       postVisit(*top.node, std::move(arg));
       childResults.clear();
+      finish();
       continue;
     }
 
@@ -124,26 +143,39 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       auto &again = static_cast<TryAgainResult<A> &>(*answer);
       if (!again.expression)
         throw std::logic_error("try again without an expression");
-      expressions.push_back({again.expression, 0});
+      // answer keeps the expression alive while top's owner goes.
+      finish();
+      owners.push_back(again.expression);
+      expressions.push_back({again.expression.get(), 0, true});
       arguments.push_back(again.arg);
       continue;
     }
     if (kind == 4) {
       results.push_back(static_cast<ShortCutResult<R> &>(*answer).value);
+      finish();
       continue;
     }
 
-    const unsigned count = top.node->numChildren();
+    Expression *node = top.node;
+    const unsigned count = SMTLibAbsyn::childCount(*node);
     if (count == 0) {
-      postVisit(*top.node, std::move(arg));
+      postVisit(*node, std::move(arg));
+      finish();
       continue;
     }
     // The marker and its argument go below the children's entries; the
     // children go on last to first, so that the first child is on top.
-    Expression *node = top.node.get(); // kept alive by the marker
-    expressions.push_back({std::move(top.node), count});
-    for (unsigned i = count; i-- > 0;)
-      expressions.push_back({node->child(i), 0});
+    expressions.push_back({node, count, top.owned});
+    for (unsigned i = count; i-- > 0;) {
+      if (Expression *child = SMTLibAbsyn::borrowedChild(*node, i)) {
+        // The children's reads overlap instead of waiting one by one.
+        SMTLibAbsyn::prefetchForVisit(*child);
+        expressions.push_back({child, 0, false});
+      } else {
+        owners.push_back(node->child(i));
+        expressions.push_back({owners.back().get(), 0, true});
+      }
+    }
     arguments.push_back(std::move(arg));
     if (kind == 2) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
