@@ -52,8 +52,7 @@ std::pair<FamilyList *, bool> FunctionTable::tryEmplace(std::string_view name) {
   return {&created.families, true};
 }
 
-const FamilyList *FunctionTable::find(std::string_view name) const {
-  const std::size_t hash = std::hash<std::string_view>()(name);
+const FamilyList *FunctionTable::find(std::string_view name, std::size_t hash) const {
   std::uint64_t held = slots[probe(name, hash)];
   return held == 0 ? nullptr : &entry(positionIn(held)).families;
 }

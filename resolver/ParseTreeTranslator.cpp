@@ -71,7 +71,15 @@ void ParseTreeTranslator::popBinding() {
 }
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name) const {
-  auto entry = innermostPositions.find(name);
+  return lookupVariable(name, FunctionTable::hashOf(name));
+}
+
+CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name,
+                                                          std::size_t hash) const {
+  // Most applications are outside any binder.
+  if (innermostPositions.empty())
+    return nullptr;
+  auto entry = innermostPositions.find(HashedName{name, hash});
   if (entry == innermostPositions.end())
     return nullptr;
   std::size_t position = entry->second;

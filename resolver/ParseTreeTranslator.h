@@ -60,6 +60,9 @@ public:
   // The innermost binding of name as a de Bruijn variable (0 for the last
   // one pushed); null when name is not bound.
   CountingPtr<SMTLibAbsyn::Variable> lookupVariable(const std::string &name) const;
+  // The same, given FunctionTable::hashOf(name).
+  CountingPtr<SMTLibAbsyn::Variable> lookupVariable(const std::string &name,
+                                                    std::size_t hash) const;
 
   // --- Lookups; each throws NoSuchSymbolException or AmbiguityException
   // with the message shown to the user.
@@ -70,6 +73,10 @@ public:
   // A Variable or a MonoFunction (possibly an ExpandableMonoFunction or a
   // family's instance). expectedSort is null without a cast.
   CountingPtr<RefCounted> resolveSymbol(const SMTLibAbsyn::IndexedIdentifier &id,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                        const Sorts &argSorts) const;
+  // resolveSymbol for a plain symbol, which is hashed at most once.
+  CountingPtr<RefCounted> resolveSymbol(SymbolIdent &symbol,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
 
@@ -150,7 +157,7 @@ private:
   // or that declarations declare; see NamePrefetch.cpp.
   void prefetchNames(Term *term);
   void prefetchNames(ListFunctionDeclC *declarations);
-  void prefetchName(const std::string &name);
+  void prefetchName(SymbolIdent *symbol);
   void prefetchLookups();
   std::vector<Term *> prefetchPending;
   std::vector<std::size_t> prefetchHashes;
@@ -162,7 +169,28 @@ private:
   // that a variable is found without scanning the scope; shadowedPositions
   // (parallel to boundNames) holds what each binding hid, noBinding if
   // nothing, to be restored when it is popped.
-  std::unordered_map<std::string, std::size_t> innermostPositions;
+  struct HashedName {
+    const std::string &name;
+    std::size_t hash;
+  };
+  // Hashes a bound name as the function table does, and takes a name
+  // already hashed as it is.
+  struct BoundNameHash {
+    using is_transparent = void;
+    std::size_t operator()(const std::string &name) const { return FunctionTable::hashOf(name); }
+    std::size_t operator()(const HashedName &name) const { return name.hash; }
+  };
+  struct BoundNameEqual {
+    using is_transparent = void;
+    bool operator()(const std::string &a, const std::string &b) const { return a == b; }
+    bool operator()(const HashedName &a, const std::string &b) const { return a.name == b; }
+    bool operator()(const std::string &a, const HashedName &b) const { return a == b.name; }
+  };
+  CountingPtr<RefCounted> resolveName(const std::string &name, std::size_t hash,
+                                      const SMTLibAbsyn::IndexedIdentifier *indexed,
+                                      const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                      const Sorts &argSorts) const;
+  std::unordered_map<std::string, std::size_t, BoundNameHash, BoundNameEqual> innermostPositions;
   std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
   // One sort object per constructor and argument objects written in the
