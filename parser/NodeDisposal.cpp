@@ -1,34 +1,34 @@
 #include "parser/ParseTree.h"
 
-#include <vector>
+#include <cstdlib>
+#include <new>
 
-namespace {
+namespace NodeDisposal {
 
-// Nodes released while a deletion is running; the outermost call frees them.
-// Never destroyed, so trees held by static objects can still be freed at exit.
-std::vector<Visitable *> &pendingNodes() {
-  static auto *pending = new std::vector<Visitable *>();
-  return *pending;
+// Constant-initialised and never freed, so that trees held by static
+// objects can still be freed at exit.
+constinit Queue queue;
+
+void queueGrowing(Visitable *node) {
+  std::size_t size = static_cast<std::size_t>(queue.top - queue.base);
+  std::size_t capacity = size == 0 ? 256 : 2 * size;
+  auto *larger = static_cast<Visitable **>(std::realloc(queue.base, capacity * sizeof(Visitable *)));
+  if (!larger)
+    throw std::bad_alloc();
+  queue.base = larger;
+  queue.top = larger + size;
+  queue.limit = larger + capacity;
+  *queue.top++ = node;
 }
 
-bool disposing = false;
-
-} // namespace
-
-void disposeSubtree(Visitable *node) {
-  if (!node)
-    return;
-  if (disposing) {
-    pendingNodes().push_back(node);
-    return;
-  }
-  disposing = true;
-  auto &pending = pendingNodes();
+void disposeRoot(Visitable *node) {
+  queue.running = true;
   delete node;
-  while (!pending.empty()) {
-    Visitable *next = pending.back();
-    pending.pop_back();
+  while (queue.top != queue.base) {
+    Visitable *next = *--queue.top;
     delete next;
   }
-  disposing = false;
+  queue.running = false;
 }
+
+} // namespace NodeDisposal
