@@ -12,7 +12,8 @@ constinit Queue queue;
 void queueGrowing(Visitable *node) {
   std::size_t size = static_cast<std::size_t>(queue.top - queue.base);
   std::size_t capacity = size == 0 ? 256 : 2 * size;
-  auto *larger = static_cast<Visitable **>(std::realloc(queue.base, capacity * sizeof(Visitable *)));
+  auto *larger =
+      static_cast<Visitable **>(std::realloc(queue.base, capacity * sizeof(Visitable *)));
   if (!larger)
     throw std::bad_alloc();
   queue.base = larger;

@@ -93,8 +93,7 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(SymbolIdent &symbol,
 
 // indexed is null for a plain symbol: an identifier is made only for a
 // message.
-CountingPtr<RefCounted> ParseTreeTranslator::resolveName(const std::string &name,
-                                                         std::size_t hash,
+CountingPtr<RefCounted> ParseTreeTranslator::resolveName(const std::string &name, std::size_t hash,
                                                          const IndexedIdentifier *indexed,
                                                          const CountingPtr<Sort> &expectedSort,
                                                          const Sorts &argSorts) const {
@@ -153,7 +152,9 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
   auto *plain = asExactly<SymbolIdent>(identifier);
   if (plain) {
-    auto known = plainSorts.find(plain->symbol);
+    if (plain->symbolHash == 0)
+      plain->symbolHash = FunctionTable::hashOf(plain->symbol);
+    auto known = plainSorts.find(HashedName{plain->symbol, plain->symbolHash});
     if (known != plainSorts.end())
       return known->second;
   }

@@ -4,8 +4,8 @@
 #include "absyn/Sort.h"
 #include "absyn/SortUnification.h"
 #include "driver/CountingPtr.h"
-#include "resolver/FunctionFamily.h"
 #include "resolver/AnswerTable.h"
+#include "resolver/FunctionFamily.h"
 #include "resolver/IdentityKey.h"
 
 #include <map>
