@@ -1412,7 +1412,8 @@ MetaConstant *StringMetaConstant::clone() const {
 
 SymbolIdent::SymbolIdent(std::string symbol) : symbol(std::move(symbol)) {}
 
-SymbolIdent::SymbolIdent(const SymbolIdent &other) : Identifier(other), symbol(other.symbol) {}
+SymbolIdent::SymbolIdent(const SymbolIdent &other)
+    : Identifier(other), symbol(other.symbol), symbolHash(other.symbolHash) {}
 
 SymbolIdent &SymbolIdent::operator=(const SymbolIdent &other) {
   SymbolIdent copy(other);
@@ -1424,6 +1425,7 @@ SymbolIdent::~SymbolIdent() {}
 
 void SymbolIdent::swap(SymbolIdent &other) {
   std::swap(symbol, other.symbol);
+  std::swap(symbolHash, other.symbolHash);
 }
 
 void SymbolIdent::accept(Visitor *v) {

@@ -108,7 +108,30 @@ public:
 
 // Deletes a node and its whole subtree without recursing: nodes released
 // while a deletion runs are queued and freed by the outermost call.
-void disposeSubtree(Visitable *node);
+// Queueing is inline, as every destructor does it for each of its children.
+namespace NodeDisposal {
+struct Queue {
+  Visitable **top = nullptr;
+  Visitable **limit = nullptr;
+  Visitable **base = nullptr;
+  bool running = false; // a deletion is in progress
+};
+extern Queue queue;
+void queueGrowing(Visitable *node);
+void disposeRoot(Visitable *node);
+} // namespace NodeDisposal
+
+inline void disposeSubtree(Visitable *node) {
+  if (!node)
+    return;
+  NodeDisposal::Queue &queue = NodeDisposal::queue;
+  if (!queue.running)
+    NodeDisposal::disposeRoot(node);
+  else if (queue.top != queue.limit)
+    *queue.top++ = node;
+  else
+    NodeDisposal::queueGrowing(node);
+}
 
 // Frees the subtree a field points to and leaves the field null, for
 // consumers that are done with part of a tree before the whole is freed.
@@ -839,6 +862,9 @@ public:
 class SymbolIdent : public Identifier {
 public:
   std::string symbol;
+  // The hash of symbol, kept by the translator so that a name is hashed
+  // once for all of its table lookups; 0 until it has been computed.
+  std::size_t symbolHash = 0;
 
   explicit SymbolIdent(std::string symbol);
   SymbolIdent(const SymbolIdent &other);

@@ -1,6 +1,7 @@
 #include "resolver/ParseTreeTranslator.h"
 
 #include "resolver/Benchmark.h"
+#include "resolver/ExactClass.h"
 #include "resolver/TranslationException.h"
 #include "theories/Empty.h"
 
@@ -71,11 +72,11 @@ void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
 }
 
 void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {
-  if (auto *macro = dynamic_cast<MacroDecl *>(declaration)) {
+  if (auto *macro = asExactly<MacroDecl>(declaration)) {
     declareMacro(macro);
     return;
   }
-  auto *function = dynamic_cast<FunctionDecl *>(declaration);
+  auto *function = asExactly<FunctionDecl>(declaration);
   // Literal constants and meta-constants have no effect on the translation.
   if (!function)
     return;
@@ -87,7 +88,11 @@ void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {
   CountingPtr<Sort> resultSort = std::move(sorts.back());
   sorts.pop_back();
   CountingPtr<MonoFunction> declared = new MonoFunction(id, std::move(sorts), resultSort);
-  declareFunctionFamily(id.name, new MonoFunctionFamily(declared), false);
+  // The name was hashed when the declarations were prefetched.
+  auto *plain = asExactly<SymbolIdent>(function->identifier);
+  std::size_t hash =
+      plain && plain->symbolHash != 0 ? plain->symbolHash : FunctionTable::hashOf(id.name);
+  declareFunctionFamily(id.name, hash, new MonoFunctionFamily(declared), false);
   benchmark->extraFunctions.push_back(declared);
 }
 

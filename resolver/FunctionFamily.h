@@ -3,13 +3,13 @@
 #include "absyn/Expression.h"
 #include "driver/CountingPtr.h"
 #include "resolver/ExpandableMonoFunction.h"
+#include "resolver/AnswerTable.h"
 #include "resolver/IdentityKey.h"
 #include "resolver/SortCtorFamily.h"
 
 #include <cstddef>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Resolver {
@@ -102,7 +102,7 @@ private:
     CountingPtr<SMTLibAbsyn::MonoFunction> expansion;
     std::string refusal;
   };
-  std::unordered_map<IdentityKey<3>, Answer, IdentityKeyHash<3>> answers;
+  AnswerTable<3, Answer> answers;
   // The answer given last and its key: an operator tends to be applied to
   // the same sorts many times in a row. Entries of answers never move.
   IdentityKey<3> lastKey{};

@@ -32,8 +32,7 @@ std::size_t FunctionTable::probe(std::string_view name, std::size_t hash) const 
   }
 }
 
-std::pair<FamilyList *, bool> FunctionTable::tryEmplace(std::string_view name) {
-  const std::size_t hash = std::hash<std::string_view>()(name);
+std::pair<FamilyList *, bool> FunctionTable::tryEmplace(std::string_view name, std::size_t hash) {
   std::size_t slot = probe(name, hash);
   if (slots[slot] != 0)
     return {&entryAt(positionIn(slots[slot])).families, false};
@@ -52,8 +51,7 @@ std::pair<FamilyList *, bool> FunctionTable::tryEmplace(std::string_view name) {
   return {&created.families, true};
 }
 
-const FamilyList *FunctionTable::find(std::string_view name) const {
-  const std::size_t hash = std::hash<std::string_view>()(name);
+const FamilyList *FunctionTable::find(std::string_view name, std::size_t hash) const {
   std::uint64_t held = slots[probe(name, hash)];
   return held == 0 ? nullptr : &entry(positionIn(held)).families;
 }

@@ -50,9 +50,14 @@ public:
 
   // The families of name, created empty when the name is new; the flag
   // tells whether it was.
-  std::pair<FamilyList *, bool> tryEmplace(std::string_view name);
-  // Null when name is not declared.
-  const FamilyList *find(std::string_view name) const;
+  std::pair<FamilyList *, bool> tryEmplace(std::string_view name) {
+    return tryEmplace(name, hashOf(name));
+  }
+  // The same, given hashOf(name).
+  std::pair<FamilyList *, bool> tryEmplace(std::string_view name, std::size_t hash);
+  // Null when name is not declared. The second form takes hashOf(name).
+  const FamilyList *find(std::string_view name) const { return find(name, hashOf(name)); }
+  const FamilyList *find(std::string_view name, std::size_t hash) const;
   // Lookups of many names at once can overlap their waits for memory
   // instead of queueing them: hash every name and start loading its slot;
   // then, once the slots are in, start loading the entries they point to;

@@ -52,18 +52,18 @@ CountingPtr<MonoFunction> MultiArityFunctionFamily::resolve(const Indices &indic
   for (std::size_t i = 0; i < argSorts.size(); ++i)
     key[i] = argSorts[i].get();
   if (!lastAnswer || key != lastKey) {
-    auto known = answers.find(key);
-    if (known == answers.end()) {
+    const Answer *known = answers.find(key);
+    if (!known) {
       Answer answer{argSorts, nullptr, std::string()};
       try {
         answer.expansion = resolveByStructure(argSorts);
       } catch (const NoSuchSymbolException &refusal) {
         answer.refusal = refusal.what();
       }
-      known = answers.emplace(key, std::move(answer)).first;
+      known = answers.insert(key, std::move(answer));
     }
     lastKey = key;
-    lastAnswer = &known->second;
+    lastAnswer = known;
   }
   if (!lastAnswer->expansion)
     throw NoSuchSymbolException(lastAnswer->refusal);

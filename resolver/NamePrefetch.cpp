@@ -18,8 +18,11 @@ SymbolIdent *plainSymbolOf(SymbolRef *ref) {
 
 } // namespace
 
-void ParseTreeTranslator::prefetchName(const std::string &name) {
-  std::size_t hash = FunctionTable::hashOf(name);
+// Keeps the hash in the symbol for the lookup proper.
+void ParseTreeTranslator::prefetchName(SymbolIdent *symbol) {
+  if (symbol->symbolHash == 0)
+    symbol->symbolHash = FunctionTable::hashOf(symbol->symbol);
+  std::size_t hash = symbol->symbolHash;
   functionFamilies.prefetchSlot(hash);
   prefetchHashes.push_back(hash);
 }
@@ -39,12 +42,12 @@ void ParseTreeTranslator::prefetchNames(Term *term) {
     prefetchPending.pop_back();
     if (auto *application = asExactly<FunctionTerm>(next)) {
       if (SymbolIdent *symbol = plainSymbolOf(application->symbolRef))
-        prefetchName(symbol->symbol);
+        prefetchName(symbol);
       for (ListTerm *list = application->listTerm; list; list = list->listTerm)
         prefetchPending.push_back(list->term);
     } else if (auto *nullary = asExactly<NullaryTerm>(next)) {
       if (SymbolIdent *symbol = plainSymbolOf(nullary->symbolRef))
-        prefetchName(symbol->symbol);
+        prefetchName(symbol);
     } else if (auto *let = asExactly<LetTerm>(next)) {
       prefetchPending.push_back(let->term);
       for (ListBindingC *list = let->listBindingC; list; list = list->listBindingC)
@@ -68,7 +71,7 @@ void ParseTreeTranslator::prefetchNames(ListFunctionDeclC *declarations) {
     if (!identifier)
       continue;
     if (auto *symbol = asExactly<SymbolIdent>(identifier))
-      prefetchName(symbol->symbol);
+      prefetchName(symbol);
   }
   prefetchLookups();
 }

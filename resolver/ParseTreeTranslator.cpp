@@ -34,7 +34,13 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  auto [families, fresh] = functionFamilies.tryEmplace(name);
+  declareFunctionFamily(name, FunctionTable::hashOf(name), family, allowRedeclaration);
+}
+
+void ParseTreeTranslator::declareFunctionFamily(const std::string &name, std::size_t hash,
+                                                const CountingPtr<FunctionFamily> &family,
+                                                bool allowRedeclaration) {
+  auto [families, fresh] = functionFamilies.tryEmplace(name, hash);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
   families->push_back(family);
@@ -71,7 +77,15 @@ void ParseTreeTranslator::popBinding() {
 }
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name) const {
-  auto entry = innermostPositions.find(name);
+  return lookupVariable(name, FunctionTable::hashOf(name));
+}
+
+CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name,
+                                                          std::size_t hash) const {
+  // Most applications are outside any binder.
+  if (innermostPositions.empty())
+    return nullptr;
+  auto entry = innermostPositions.find(HashedName{name, hash});
   if (entry == innermostPositions.end())
     return nullptr;
   std::size_t position = entry->second;

@@ -60,6 +60,9 @@ public:
   // The innermost binding of name as a de Bruijn variable (0 for the last
   // one pushed); null when name is not bound.
   CountingPtr<SMTLibAbsyn::Variable> lookupVariable(const std::string &name) const;
+  // The same, given FunctionTable::hashOf(name).
+  CountingPtr<SMTLibAbsyn::Variable> lookupVariable(const std::string &name,
+                                                    std::size_t hash) const;
 
   // --- Lookups; each throws NoSuchSymbolException or AmbiguityException
   // with the message shown to the user.
@@ -70,6 +73,10 @@ public:
   // A Variable or a MonoFunction (possibly an ExpandableMonoFunction or a
   // family's instance). expectedSort is null without a cast.
   CountingPtr<RefCounted> resolveSymbol(const SMTLibAbsyn::IndexedIdentifier &id,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                        const Sorts &argSorts) const;
+  // resolveSymbol for a plain symbol, which is hashed at most once.
+  CountingPtr<RefCounted> resolveSymbol(SymbolIdent &symbol,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
 
@@ -150,19 +157,44 @@ private:
   // or that declarations declare; see NamePrefetch.cpp.
   void prefetchNames(Term *term);
   void prefetchNames(ListFunctionDeclC *declarations);
-  void prefetchName(const std::string &name);
+  void prefetchName(SymbolIdent *symbol);
   void prefetchLookups();
   std::vector<Term *> prefetchPending;
   std::vector<std::size_t> prefetchHashes;
+  // declareFunctionFamily given FunctionTable::hashOf(name).
+  void declareFunctionFamily(const std::string &name, std::size_t hash,
+                             const CountingPtr<FunctionFamily> &family, bool allowRedeclaration);
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
 
+  // A name whose hash is already known, to look it up in the tables below.
+  struct HashedName {
+    const std::string &name;
+    std::size_t hash;
+  };
+  // Hashes a name (of a bound variable or a sort) as the function table
+  // does, and takes a name already hashed as it is.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(const std::string &name) const { return FunctionTable::hashOf(name); }
+    std::size_t operator()(const HashedName &name) const { return name.hash; }
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(const std::string &a, const std::string &b) const { return a == b; }
+    bool operator()(const HashedName &a, const std::string &b) const { return a.name == b; }
+    bool operator()(const std::string &a, const HashedName &b) const { return a == b.name; }
+  };
+  CountingPtr<RefCounted> resolveName(const std::string &name, std::size_t hash,
+                                      const SMTLibAbsyn::IndexedIdentifier *indexed,
+                                      const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                      const Sorts &argSorts) const;
   // Position in boundNames of the innermost binding of each bound name, so
   // that a variable is found without scanning the scope; shadowedPositions
   // (parallel to boundNames) holds what each binding hid, noBinding if
   // nothing, to be restored when it is popped.
-  std::unordered_map<std::string, std::size_t> innermostPositions;
+  std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
   std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
   // One sort object per constructor and argument objects written in the
@@ -177,7 +209,8 @@ private:
   // What a sort written as a plain symbol stands for, until the next sort
   // or synonym declaration: declarations come in blocks, the same few sort
   // names are written at almost every declaration and quantifier.
-  mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>> plainSorts;
+  mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>, NameHash, NameEqual>
+      plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
   // The benchmark being filled by processAttributes, and whether its

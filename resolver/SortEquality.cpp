@@ -6,8 +6,9 @@ bool sortListsEqual(const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &a,
                     const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &b) {
   if (a.size() != b.size())
     return false;
+  // Sorts are mostly shared, so the same object is the common case.
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (!a[i]->equals(b[i]))
+    if (a[i].get() != b[i].get() && !a[i]->equals(b[i]))
       return false;
   return true;
 }

@@ -80,32 +80,52 @@ CountingPtr<Sort> ParseTreeTranslator::lookupLiteralSort(LiteralKind kind) const
 CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifier &id,
                                                            const CountingPtr<Sort> &expectedSort,
                                                            const Sorts &argSorts) const {
-  if (id.indices.empty()) {
-    if (CountingPtr<SMTLibAbsyn::Variable> variable = lookupVariable(id.name)) {
+  return resolveName(id.name, FunctionTable::hashOf(id.name), &id, expectedSort, argSorts);
+}
+
+CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(SymbolIdent &symbol,
+                                                           const CountingPtr<Sort> &expectedSort,
+                                                           const Sorts &argSorts) const {
+  if (symbol.symbolHash == 0)
+    symbol.symbolHash = FunctionTable::hashOf(symbol.symbol);
+  return resolveName(symbol.symbol, symbol.symbolHash, nullptr, expectedSort, argSorts);
+}
+
+// indexed is null for a plain symbol: an identifier is made only for a
+// message.
+CountingPtr<RefCounted> ParseTreeTranslator::resolveName(const std::string &name, std::size_t hash,
+                                                         const IndexedIdentifier *indexed,
+                                                         const CountingPtr<Sort> &expectedSort,
+                                                         const Sorts &argSorts) const {
+  static const FunctionFamily::Indices noIndices;
+  const FunctionFamily::Indices &indices = indexed ? indexed->indices : noIndices;
+  auto identifier = [&] { return indexed ? *indexed : IndexedIdentifier(name); };
+  if (indices.empty()) {
+    if (CountingPtr<SMTLibAbsyn::Variable> variable = lookupVariable(name, hash)) {
       if (!argSorts.empty())
-        throw TranslationException("Variable " + id.name + " cannot receive arguments");
+        throw TranslationException("Variable " + name + " cannot receive arguments");
       return variable;
     }
   }
   CountingPtr<MonoFunction> found;
-  const FamilyList *families = functionFamilies.find(id.name);
+  const FamilyList *families = functionFamilies.find(name, hash);
   if (!families)
-    throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
+    throw NoSuchSymbolException(undeclaredSymbolMessage(identifier(), expectedSort, argSorts));
   for (std::size_t position = 0; position < families->size(); ++position) {
     const CountingPtr<FunctionFamily> &family = (*families)[position];
     CountingPtr<MonoFunction> instance;
     try {
-      instance = expectedSort ? family->resolve(id.indices, expectedSort, argSorts)
-                              : family->resolve(id.indices, argSorts);
+      instance = expectedSort ? family->resolve(indices, expectedSort, argSorts)
+                              : family->resolve(indices, argSorts);
     } catch (const NoSuchSymbolException &) {
       continue;
     }
     if (found)
-      throw AmbiguityException("More than one declaration exists for " + id.toString());
+      throw AmbiguityException("More than one declaration exists for " + identifier().toString());
     found = instance;
   }
   if (!found)
-    throw NoSuchSymbolException(undeclaredSymbolMessage(id, expectedSort, argSorts));
+    throw NoSuchSymbolException(undeclaredSymbolMessage(identifier(), expectedSort, argSorts));
   return found;
 }
 
@@ -132,7 +152,9 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
   auto *plain = asExactly<SymbolIdent>(identifier);
   if (plain) {
-    auto known = plainSorts.find(plain->symbol);
+    if (plain->symbolHash == 0)
+      plain->symbolHash = FunctionTable::hashOf(plain->symbol);
+    auto known = plainSorts.find(HashedName{plain->symbol, plain->symbolHash});
     if (known != plainSorts.end())
       return known->second;
   }

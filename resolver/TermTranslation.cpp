@@ -196,8 +196,11 @@ CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, 
     resolved =
         resolveSymbol(translateIdentifier(cast->identifier), translateSort(cast->sort), argSorts);
   } else {
-    resolved = resolveSymbol(translateIdentifier(static_cast<IdentifierRef *>(ref)->identifier),
-                             nullptr, argSorts);
+    Identifier *identifier = static_cast<IdentifierRef *>(ref)->identifier;
+    if (auto *plain = asExactly<SymbolIdent>(identifier))
+      resolved = resolveSymbol(*plain, nullptr, argSorts);
+    else
+      resolved = resolveSymbol(translateIdentifier(identifier), nullptr, argSorts);
   }
   argSorts.clear();
   spareSorts = std::move(argSorts);

@@ -59,15 +59,15 @@ CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
   for (std::size_t i = 0; i < actualSorts.size(); ++i)
     key[i + 1] = actualSorts[i].get();
   if (!lastAnswer || key != lastKey) {
-    auto known = answers.find(key);
-    if (known == answers.end()) {
+    const Answer *known = answers.find(key);
+    if (!known) {
       CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
       Sorts kept(actualSorts);
       kept.push_back(expectedSort);
-      known = answers.emplace(key, Answer{std::move(kept), std::move(instance)}).first;
+      known = answers.insert(key, Answer{std::move(kept), std::move(instance)});
     }
     lastKey = key;
-    lastAnswer = &known->second;
+    lastAnswer = known;
   }
   if (!lastAnswer->instance)
     throw Resolver::NoSuchSymbolException("");

@@ -4,11 +4,11 @@
 #include "absyn/Sort.h"
 #include "absyn/SortUnification.h"
 #include "driver/CountingPtr.h"
+#include "resolver/AnswerTable.h"
 #include "resolver/FunctionFamily.h"
 #include "resolver/IdentityKey.h"
 
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace Theories {
@@ -57,7 +57,7 @@ private:
     Sorts keptSorts;
     CountingPtr<SMTLibAbsyn::MonoFunction> instance;
   };
-  std::unordered_map<AnswerKey, Answer, Resolver::IdentityKeyHash<4>> answers;
+  Resolver::AnswerTable<4, Answer> answers;
   // The answer given last and its key: a function tends to be applied to
   // the same sorts many times in a row. Entries of answers never move.
   AnswerKey lastKey{};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "resolver/IdentityKey.h"
+
+#include <cstddef>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace Resolver {
+
+// A family's earlier answers by the identity key of the question. The keys
+// sit in one flat open-addressed array next to a pointer to their answer,
+// so a lookup reads a line or two of that array instead of walking to a
+// separately allocated node; answers are kept in a deque and never move.
+template <std::size_t N, class Answer> class AnswerTable {
+public:
+  // Null when key has no answer yet.
+  const Answer *find(const IdentityKey<N> &key) const {
+    if (slots.empty())
+      return nullptr;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = home(key, mask);; i = (i + 1) & mask) {
+      const Slot &slot = slots[i];
+      if (!slot.answer || slot.key == key)
+        return slot.answer;
+    }
+  }
+
+  // key must have no answer yet.
+  const Answer *insert(const IdentityKey<N> &key, Answer answer) {
+    // At most half full, so that probe sequences stay short.
+    if (2 * (answers.size() + 1) > slots.size())
+      grow();
+    const Answer *kept = &answers.emplace_back(std::move(answer));
+    place(key, kept);
+    return kept;
+  }
+
+private:
+  struct Slot {
+    IdentityKey<N> key{};
+    const Answer *answer = nullptr; // null for a free slot
+  };
+
+  static std::size_t home(const IdentityKey<N> &key, std::size_t mask) {
+    std::size_t hash = IdentityKeyHash<N>()(key);
+    return (hash ^ (hash >> 29)) & mask;
+  }
+
+  void place(const IdentityKey<N> &key, const Answer *answer) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = home(key, mask);
+    while (slots[i].answer)
+      i = (i + 1) & mask;
+    slots[i] = Slot{key, answer};
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+    for (const Slot &slot : old)
+      if (slot.answer)
+        place(slot.key, slot.answer);
+  }
+
+  std::vector<Slot> slots;
+  std::deque<Answer> answers;
+};
+
+} // namespace Resolver
