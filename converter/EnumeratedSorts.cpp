@@ -18,14 +18,15 @@ Pair unordered(std::string_view a, std::string_view b) {
 
 struct Scan {
   const SExprTree &tree;
-  std::unordered_map<std::string_view, int> sortDeclarations;
-  std::unordered_map<std::string_view, int> functionDeclarations;
-  // Constants declared as (c S): name -> sort.
-  std::unordered_map<std::string_view, std::string_view> constantSorts;
-  // Sort names that appear in a declaration other than that of a constant of the sort.
-  std::vector<std::pair<std::string_view, std::vector<std::string_view>>> signatures;
-  std::set<Pair> distinctPairs;
+  // Filled by the first pass: each closure assumption's sort and values.
   std::vector<std::pair<std::string_view, std::vector<std::string_view>>> closures;
+  // Filled by the second pass, for the sorts and values of closures only, so
+  // that a benchmark of a million declarations costs no table of a million.
+  std::unordered_set<std::string_view> candidateSorts, candidateValues;
+  std::unordered_map<std::string_view, int> sortDeclarations, valueDeclarations;
+  std::unordered_map<std::string_view, std::string_view> valueSorts;
+  std::unordered_set<std::string_view> usedSorts;
+  std::set<Pair> distinctPairs;
 
   bool isAtom(NodeId id, TokenKind kind) const { return tree.kind(id) == kind; }
   // A list has no text of its own.
@@ -39,6 +40,9 @@ struct Scan {
     return tree.isList(list) && tree.childCount(list) > 0 &&
            atom(tree.child(list, 0)) == head;
   }
+  bool isCandidateValue(NodeId id) const {
+    return isAtom(id, TokenKind::Identifier) && candidateValues.count(tree.text(id));
+  }
 
   void declarations(NodeId list, bool predicates) {
     if (!tree.isList(list))
@@ -49,25 +53,27 @@ struct Scan {
         continue;
       std::uint32_t count = tree.childCount(entry);
       std::string_view name = atom(tree.child(entry, 0));
-      ++functionDeclarations[name];
-      if (!predicates && count == 2 && isAtom(tree.child(entry, 1), TokenKind::Identifier)) {
-        constantSorts[name] = tree.text(tree.child(entry, 1));
-        continue;
+      if (candidateValues.count(name)) {
+        ++valueDeclarations[name];
+        if (!predicates && count == 2 && isAtom(tree.child(entry, 1), TokenKind::Identifier)) {
+          valueSorts[name] = tree.text(tree.child(entry, 1));
+          continue;
+        }
       }
-      std::vector<std::string_view> sorts;
-      for (std::uint32_t k = 1; k < count; ++k)
-        if (isAtom(tree.child(entry, k), TokenKind::Identifier))
-          sorts.push_back(tree.text(tree.child(entry, k)));
-      signatures.emplace_back(name, std::move(sorts));
+      for (std::uint32_t k = 1; k < count; ++k) {
+        std::string_view sort = atom(tree.child(entry, k));
+        if (candidateSorts.count(sort))
+          usedSorts.insert(sort);
+      }
     }
   }
 
-  // (not (= a b)) and (distinct a b ...) over constants.
+  // (not (= a b)) and (distinct a b ...) over the values of closures.
   void distinctness(NodeId formula) {
     if (headIs(formula, "not") && isList(formula, 2)) {
       NodeId eq = tree.child(formula, 1);
-      if (headIs(eq, "=") && isList(eq, 3) && isAtom(tree.child(eq, 1), TokenKind::Identifier) &&
-          isAtom(tree.child(eq, 2), TokenKind::Identifier))
+      if (headIs(eq, "=") && isList(eq, 3) && isCandidateValue(tree.child(eq, 1)) &&
+          isCandidateValue(tree.child(eq, 2)))
         distinctPairs.insert(unordered(tree.text(tree.child(eq, 1)), tree.text(tree.child(eq, 2))));
       return;
     }
@@ -75,7 +81,7 @@ struct Scan {
       return;
     std::uint32_t count = tree.childCount(formula);
     for (std::uint32_t i = 1; i < count; ++i)
-      if (!isAtom(tree.child(formula, i), TokenKind::Identifier))
+      if (!isCandidateValue(tree.child(formula, i)))
         return;
     for (std::uint32_t i = 1; i < count; ++i)
       for (std::uint32_t j = i + 1; j < count; ++j)
@@ -94,15 +100,14 @@ struct Scan {
     std::string_view variable = tree.text(tree.child(binder, 0));
     std::string_view sort = tree.text(tree.child(binder, 1));
     NodeId body = tree.child(formula, 2);
-    std::vector<NodeId> equations;
+    std::uint32_t first = 0, end = 1;
     if (headIs(body, "or")) {
-      for (std::uint32_t i = 1; i < tree.childCount(body); ++i)
-        equations.push_back(tree.child(body, i));
-    } else {
-      equations.push_back(body);
+      first = 1;
+      end = tree.childCount(body);
     }
     std::vector<std::string_view> values;
-    for (NodeId eq : equations) {
+    for (std::uint32_t i = first; i < end; ++i) {
+      NodeId eq = first ? tree.child(body, i) : body;
       if (!headIs(eq, "=") || !isList(eq, 3))
         return;
       NodeId left = tree.child(eq, 1), right = tree.child(eq, 2);
@@ -124,47 +129,59 @@ struct Scan {
       auto found = counts.find(name);
       return found != counts.end() && found->second == 1;
     };
-    if (!declaredOnce(sortDeclarations, sort))
+    if (!declaredOnce(sortDeclarations, sort) || !usedSorts.count(sort))
       return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
-      auto found = constantSorts.find(values[i]);
-      if (!declaredOnce(functionDeclarations, values[i]) || found == constantSorts.end() ||
+      auto found = valueSorts.find(values[i]);
+      if (!declaredOnce(valueDeclarations, values[i]) || found == valueSorts.end() ||
           found->second != sort)
         return false;
       for (std::size_t j = i + 1; j < values.size(); ++j)
         if (values[i] == values[j] || !distinctPairs.count(unordered(values[i], values[j])))
           return false;
     }
-    for (const auto &[name, sorts] : signatures)
-      if (std::find(sorts.begin(), sorts.end(), sort) != sorts.end())
-        return true;
-    return false;
+    return true;
   }
 };
 
 } // namespace
 
 EnumeratedSorts findEnumeratedSorts(const SExprTree &tree, NodeId benchmark) {
-  Scan scan{tree, {}, {}, {}, {}, {}, {}};
+  Scan scan{tree, {}, {}, {}, {}, {}, {}, {}, {}};
   std::uint32_t count = tree.isList(benchmark) ? tree.childCount(benchmark) : 0;
-  for (std::uint32_t i = 2; i + 1 < count; ++i) {
-    NodeId attribute = tree.child(benchmark, i);
-    if (tree.kind(attribute) != TokenKind::Attribute)
-      continue;
-    std::string_view name = tree.text(attribute);
-    NodeId value = tree.child(benchmark, i + 1);
+  // The attribute and its value, for each i that starts one.
+  auto attributes = [&](auto &&visit) {
+    for (std::uint32_t i = 2; i + 1 < count; ++i) {
+      NodeId attribute = tree.child(benchmark, i);
+      if (tree.kind(attribute) == TokenKind::Attribute)
+        visit(tree.text(attribute), tree.child(benchmark, i + 1));
+    }
+  };
+  EnumeratedSorts found;
+  attributes([&](std::string_view name, NodeId value) {
+    if (name == ":assumption")
+      scan.closure(value);
+  });
+  if (scan.closures.empty())
+    return found;
+  for (const auto &[sort, values] : scan.closures) {
+    scan.candidateSorts.insert(sort);
+    scan.candidateValues.insert(values.begin(), values.end());
+  }
+  attributes([&](std::string_view name, NodeId value) {
     if (name == ":extrasorts" && tree.isList(value)) {
-      for (std::uint32_t k = 0; k < tree.childCount(value); ++k)
-        ++scan.sortDeclarations[scan.atom(tree.child(value, k))];
+      for (std::uint32_t k = 0; k < tree.childCount(value); ++k) {
+        std::string_view sort = scan.atom(tree.child(value, k));
+        if (scan.candidateSorts.count(sort))
+          ++scan.sortDeclarations[sort];
+      }
     } else if (name == ":extrafuns" || name == ":extrapreds") {
       scan.declarations(value, name == ":extrapreds");
     } else if (name == ":assumption") {
       scan.distinctness(value);
-      scan.closure(value);
     }
-  }
+  });
 
-  EnumeratedSorts found;
   for (auto &[sort, values] : scan.closures) {
     if (found.constructors.count(sort) || !scan.qualifies(sort, values))
       continue;
