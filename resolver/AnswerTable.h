@@ -3,7 +3,7 @@
 #include "resolver/IdentityKey.h"
 
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <utility>
 #include <vector>
 
@@ -12,7 +12,9 @@ namespace Resolver {
 // A family's earlier answers by the identity key of the question. The keys
 // sit in one flat open-addressed array next to a pointer to their answer,
 // so a lookup reads a line or two of that array instead of walking to a
-// separately allocated node; answers are kept in a deque and never move.
+// separately allocated node. Answers are kept in a list and never move; an
+// empty table allocates nothing, since every theory has dozens of families
+// and most of them are never asked.
 template <std::size_t N, class Answer> class AnswerTable {
 public:
   // Null when key has no answer yet.
@@ -30,9 +32,10 @@ public:
   // key must have no answer yet.
   const Answer *insert(const IdentityKey<N> &key, Answer answer) {
     // At most half full, so that probe sequences stay short.
-    if (2 * (answers.size() + 1) > slots.size())
+    if (2 * (count + 1) > slots.size())
       grow();
-    const Answer *kept = &answers.emplace_back(std::move(answer));
+    const Answer *kept = &answers.emplace_front(std::move(answer));
+    ++count;
     place(key, kept);
     return kept;
   }
@@ -65,7 +68,8 @@ private:
   }
 
   std::vector<Slot> slots;
-  std::deque<Answer> answers;
+  std::forward_list<Answer> answers;
+  std::size_t count = 0;
 };
 
 } // namespace Resolver

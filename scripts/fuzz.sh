@@ -31,10 +31,13 @@ suffix_for() {
 # Theory objects live until the process ends, so every translated input leaves memory behind
 # that is still reachable; the per-input leak check would then rescan the whole heap after each
 # input. The pipeline is checked for leaks once, at exit, instead (a leak still fails the run).
+# For the same reason its resident set grows by about 17 KB per input (one theory each, where the
+# program builds one per run), so it gets a higher memory limit: a minute's 150000 inputs need
+# 2.5 GB; a single input that blows up still hits the limit.
 options_for() {
   case "$1" in
-  fuzz_pipeline) echo -detect_leaks=0 -max_len=4096 ;;
-  *) echo -max_len=8192 ;;
+  fuzz_pipeline) echo -detect_leaks=0 -max_len=4096 -rss_limit_mb=8192 ;;
+  *) echo -max_len=8192 -rss_limit_mb=2560 ;;
   esac
 }
 dict_for() {
@@ -80,7 +83,7 @@ for t in $targets; do
   log="$build/$t.log"
   echo "fuzz: $t for ${seconds}s"
   if ! "$bin" "$work" "$(seeds_for "$t")" "$suite_seeds" -dict="$(dict_for "$t")" \
-    $(options_for "$t") -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -seed=1 \
+    $(options_for "$t") -max_total_time="$seconds" -timeout=10 -seed=1 \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1; then
     tail -80 "$log"
     echo "fuzz: $t found a failure; the input is in $build/artifacts/"
