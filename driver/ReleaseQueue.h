@@ -22,7 +22,8 @@ public:
   T *take() noexcept { return items[--size]; }
 
 private:
-  bool grow() noexcept {
+  // Out of line, so that the inline path of add stays short.
+  [[gnu::noinline]] bool grow() noexcept {
     const std::size_t larger = capacity ? capacity * 2 : 1024;
     void *moved = std::realloc(items, larger * sizeof(T *));
     if (!moved)

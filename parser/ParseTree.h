@@ -9,6 +9,8 @@
 // constant stack. Child fields tolerate null so that a consumer can free a
 // subtree early with discardSubtree.
 
+#include "driver/ReleaseQueue.h"
+
 #include <cstddef>
 #include <string>
 
@@ -110,27 +112,18 @@ public:
 // while a deletion runs are queued and freed by the outermost call.
 // Queueing is inline, as every destructor does it for each of its children.
 namespace NodeDisposal {
-struct Queue {
-  Visitable **top = nullptr;
-  Visitable **limit = nullptr;
-  Visitable **base = nullptr;
-  bool running = false; // a deletion is in progress
-};
-extern Queue queue;
-void queueGrowing(Visitable *node);
+extern ReleaseQueue<Visitable> queue;
+extern bool running; // a deletion is in progress
 void disposeRoot(Visitable *node);
 } // namespace NodeDisposal
 
 inline void disposeSubtree(Visitable *node) {
   if (!node)
     return;
-  NodeDisposal::Queue &queue = NodeDisposal::queue;
-  if (!queue.running)
+  if (!NodeDisposal::running)
     NodeDisposal::disposeRoot(node);
-  else if (queue.top != queue.limit)
-    *queue.top++ = node;
   else
-    NodeDisposal::queueGrowing(node);
+    NodeDisposal::queue.add(node);
 }
 
 // Frees the subtree a field points to and leaves the field null, for

@@ -17,15 +17,24 @@ namespace Resolver {
 // and most of them are never asked.
 template <std::size_t N, class Answer> class AnswerTable {
 public:
-  // Null when key has no answer yet.
+  // Null when key has no answer yet. The answer found last is checked
+  // first: a family tends to be asked about the same sorts many times in a
+  // row.
   const Answer *find(const IdentityKey<N> &key) const {
+    if (last && key == lastKey)
+      return last;
     if (slots.empty())
       return nullptr;
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = home(key, mask);; i = (i + 1) & mask) {
       const Slot &slot = slots[i];
-      if (!slot.answer || slot.key == key)
+      if (!slot.answer || slot.key == key) {
+        if (slot.answer) {
+          lastKey = key;
+          last = slot.answer;
+        }
         return slot.answer;
+      }
     }
   }
 
@@ -37,6 +46,8 @@ public:
     const Answer *kept = &answers.emplace_front(std::move(answer));
     ++count;
     place(key, kept);
+    lastKey = key;
+    last = kept;
     return kept;
   }
 
@@ -70,6 +81,8 @@ private:
   std::vector<Slot> slots;
   std::forward_list<Answer> answers;
   std::size_t count = 0;
+  mutable IdentityKey<N> lastKey{};
+  mutable const Answer *last = nullptr;
 };
 
 } // namespace Resolver

@@ -90,8 +90,7 @@ void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {
   CountingPtr<MonoFunction> declared = new MonoFunction(id, std::move(sorts), resultSort);
   // The name was hashed when the declarations were prefetched.
   auto *plain = asExactly<SymbolIdent>(function->identifier);
-  std::size_t hash =
-      plain && plain->symbolHash != 0 ? plain->symbolHash : FunctionTable::hashOf(id.name);
+  std::size_t hash = plain ? hashOf(*plain) : FunctionTable::hashOf(id.name);
   declareFunctionFamily(id.name, hash, new MonoFunctionFamily(declared), false);
   benchmark->extraFunctions.push_back(declared);
 }

@@ -103,10 +103,6 @@ private:
     std::string refusal;
   };
   AnswerTable<3, Answer> answers;
-  // The answer given last and its key: an operator tends to be applied to
-  // the same sorts many times in a row. Entries of answers never move.
-  IdentityKey<3> lastKey{};
-  const Answer *lastAnswer = nullptr;
   CountingPtr<SMTLibAbsyn::MonoFunction> resolveByStructure(const Sorts &argSorts);
 };
 

@@ -51,23 +51,19 @@ CountingPtr<MonoFunction> MultiArityFunctionFamily::resolve(const Indices &indic
   IdentityKey<3> key{};
   for (std::size_t i = 0; i < argSorts.size(); ++i)
     key[i] = argSorts[i].get();
-  if (!lastAnswer || key != lastKey) {
-    const Answer *known = answers.find(key);
-    if (!known) {
-      Answer answer{argSorts, nullptr, std::string()};
-      try {
-        answer.expansion = resolveByStructure(argSorts);
-      } catch (const NoSuchSymbolException &refusal) {
-        answer.refusal = refusal.what();
-      }
-      known = answers.insert(key, std::move(answer));
+  const Answer *known = answers.find(key);
+  if (!known) {
+    Answer answer{argSorts, nullptr, std::string()};
+    try {
+      answer.expansion = resolveByStructure(argSorts);
+    } catch (const NoSuchSymbolException &refusal) {
+      answer.refusal = refusal.what();
     }
-    lastKey = key;
-    lastAnswer = known;
+    known = answers.insert(key, std::move(answer));
   }
-  if (!lastAnswer->expansion)
-    throw NoSuchSymbolException(lastAnswer->refusal);
-  return lastAnswer->expansion;
+  if (!known->expansion)
+    throw NoSuchSymbolException(known->refusal);
+  return known->expansion;
 }
 
 CountingPtr<MonoFunction> MultiArityFunctionFamily::resolveByStructure(const Sorts &argSorts) {

@@ -20,9 +20,7 @@ SymbolIdent *plainSymbolOf(SymbolRef *ref) {
 
 // Keeps the hash in the symbol for the lookup proper.
 void ParseTreeTranslator::prefetchName(SymbolIdent *symbol) {
-  if (symbol->symbolHash == 0)
-    symbol->symbolHash = FunctionTable::hashOf(symbol->symbol);
-  std::size_t hash = symbol->symbolHash;
+  std::size_t hash = hashOf(*symbol);
   functionFamilies.prefetchSlot(hash);
   prefetchHashes.push_back(hash);
 }

@@ -168,6 +168,13 @@ private:
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
 
+  // FunctionTable::hashOf(symbol->symbol), computed once and kept in the
+  // symbol for all of its lookups.
+  static std::size_t hashOf(SymbolIdent &symbol) {
+    if (symbol.symbolHash == 0)
+      symbol.symbolHash = FunctionTable::hashOf(symbol.symbol);
+    return symbol.symbolHash;
+  }
   // A name whose hash is already known, to look it up in the tables below.
   struct HashedName {
     const std::string &name;

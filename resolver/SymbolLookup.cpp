@@ -86,9 +86,7 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
 CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(SymbolIdent &symbol,
                                                            const CountingPtr<Sort> &expectedSort,
                                                            const Sorts &argSorts) const {
-  if (symbol.symbolHash == 0)
-    symbol.symbolHash = FunctionTable::hashOf(symbol.symbol);
-  return resolveName(symbol.symbol, symbol.symbolHash, nullptr, expectedSort, argSorts);
+  return resolveName(symbol.symbol, hashOf(symbol), nullptr, expectedSort, argSorts);
 }
 
 // indexed is null for a plain symbol: an identifier is made only for a
@@ -152,9 +150,7 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
   auto *plain = asExactly<SymbolIdent>(identifier);
   if (plain) {
-    if (plain->symbolHash == 0)
-      plain->symbolHash = FunctionTable::hashOf(plain->symbol);
-    auto known = plainSorts.find(HashedName{plain->symbol, plain->symbolHash});
+    auto known = plainSorts.find(HashedName{plain->symbol, hashOf(*plain)});
     if (known != plainSorts.end())
       return known->second;
   }

@@ -58,20 +58,16 @@ CountingPtr<MonoFunction> PolyFunctionFamily::resolve(const Indices &indices,
   key[0] = expectedSort.get();
   for (std::size_t i = 0; i < actualSorts.size(); ++i)
     key[i + 1] = actualSorts[i].get();
-  if (!lastAnswer || key != lastKey) {
-    const Answer *known = answers.find(key);
-    if (!known) {
-      CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
-      Sorts kept(actualSorts);
-      kept.push_back(expectedSort);
-      known = answers.insert(key, Answer{std::move(kept), std::move(instance)});
-    }
-    lastKey = key;
-    lastAnswer = known;
+  const Answer *known = answers.find(key);
+  if (!known) {
+    CountingPtr<MonoFunction> instance = unify(expectedSort, actualSorts);
+    Sorts kept(actualSorts);
+    kept.push_back(expectedSort);
+    known = answers.insert(key, Answer{std::move(kept), std::move(instance)});
   }
-  if (!lastAnswer->instance)
+  if (!known->instance)
     throw Resolver::NoSuchSymbolException("");
-  return lastAnswer->instance;
+  return known->instance;
 }
 
 CountingPtr<MonoFunction> PolyFunctionFamily::unify(const CountingPtr<Sort> &expectedSort,

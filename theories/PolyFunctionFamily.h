@@ -58,10 +58,6 @@ private:
     CountingPtr<SMTLibAbsyn::MonoFunction> instance;
   };
   Resolver::AnswerTable<4, Answer> answers;
-  // The answer given last and its key: a function tends to be applied to
-  // the same sorts many times in a row. Entries of answers never move.
-  AnswerKey lastKey{};
-  const Answer *lastAnswer = nullptr;
   // The instance for the actual sorts, null when they do not unify.
   CountingPtr<SMTLibAbsyn::MonoFunction> unify(const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                                const Sorts &actualSorts);
