@@ -4,7 +4,7 @@
 #include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
-#include "backend/StableStringMap.h"
+#include "driver/StableStringMap.h"
 
 #include <array>
 #include <cstddef>

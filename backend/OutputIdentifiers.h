@@ -1,7 +1,7 @@
 #pragma once
 
 #include "absyn/Sort.h"
-#include "backend/StableStringMap.h"
+#include "driver/StableStringMap.h"
 
 #include <cstddef>
 #include <stdexcept>

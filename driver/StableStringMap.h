@@ -5,15 +5,15 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace SMTBackend {
-
-// A hashed map from strings to V for the output's name tables, which get
-// one entry per name of the benchmark and are asked at every declaration.
+// A hashed map from strings to V for the name tables of the translator and
+// the output, which get one entry per name of the benchmark and are asked
+// at every declaration and application.
 // Open addressing over a power-of-two array of small slots, each holding
 // part of its entry's hash and the entry's number: a lookup usually reads
 // one slot and, on a hit, one entry, and finding the slot needs no
@@ -35,12 +35,16 @@ public:
       entry(i).~Entry();
   }
 
+  static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
+
   // The entry of key, made with a default value when there was none; the
-  // flag tells whether it was made.
-  std::pair<Entry *, bool> tryEmplace(std::string_view key) {
-    const std::size_t hash = std::hash<std::string_view>()(key);
+  // flag tells whether it was made. The second form takes hashOf(key).
+  std::pair<Entry *, bool> tryEmplace(std::string_view key) { return tryEmplace(key, hashOf(key)); }
+  std::pair<Entry *, bool> tryEmplace(std::string_view key, std::size_t hash) {
     if (Slot *slot = findSlot(key, hash); slot && slot->number != 0)
       return {&entry(slot->number - 1), false};
+    if (count == UINT32_MAX)
+      throw std::length_error("too many names");
     if ((std::size_t(count) + 1) * 4 > slots.size() * 3)
       rehash(slots.empty() ? kSmallest : slots.size() * 2);
     Slot *slot = findSlot(key, hash);
@@ -52,20 +56,39 @@ public:
     return {made, true};
   }
 
-  Entry *find(std::string_view key) const {
-    const Slot *slot =
-        const_cast<StableStringMap *>(this)->findSlot(key, std::hash<std::string_view>()(key));
+  // Null when key has no entry. The second form takes hashOf(key).
+  Entry *find(std::string_view key) const { return find(key, hashOf(key)); }
+  Entry *find(std::string_view key, std::size_t hash) const {
+    const Slot *slot = const_cast<StableStringMap *>(this)->findSlot(key, hash);
     return slot && slot->number != 0 ? &const_cast<StableStringMap *>(this)->entry(slot->number - 1)
                                      : nullptr;
   }
   bool contains(std::string_view key) const { return find(key) != nullptr; }
-  // Asks the processor to fetch the slot where key's search starts, so that
-  // a loop over many keys can start the next lookups' memory reads early.
-  void prefetch(std::string_view key) const {
+
+  // Lookups of many keys at once can overlap their waits for memory instead
+  // of queueing them: start loading the slot where each key's search
+  // starts; once those are in, the entries they most likely point to.
+  void prefetch(std::string_view key) const { prefetchSlot(hashOf(key)); }
+  void prefetchSlot(std::size_t hash) const {
     if (!slots.empty())
-      __builtin_prefetch(&slots[std::hash<std::string_view>()(key) & (slots.size() - 1)]);
+      __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
   }
+  // The entry in the home slot of hash when that slot's tag fits, without
+  // comparing keys; null otherwise.
+  const Entry *likelyEntry(std::size_t hash) const {
+    if (slots.empty())
+      return nullptr;
+    const Slot &slot = slots[hash & (slots.size() - 1)];
+    return slot.number != 0 && slot.tag == tagOf(hash)
+               ? &const_cast<StableStringMap *>(this)->entry(slot.number - 1)
+               : nullptr;
+  }
+
+  // Entries in the order they were made.
   std::size_t size() const { return count; }
+  const Entry &entryAt(std::size_t position) const {
+    return const_cast<StableStringMap *>(this)->entry(static_cast<std::uint32_t>(position));
+  }
 
   // Room for needed entries in all, so that a large block of declarations
   // does not rebuild the array again and again.
@@ -117,7 +140,7 @@ private:
       if (slot.number == 0)
         continue;
       // The low bits of the hash are not kept: take them from the key.
-      std::size_t at = std::hash<std::string_view>()(entry(slot.number - 1).key) & mask;
+      std::size_t at = hashOf(entry(slot.number - 1).key) & mask;
       while (slots[at].number != 0)
         at = (at + 1) & mask;
       slots[at] = slot;
@@ -128,5 +151,3 @@ private:
   std::uint32_t count = 0;
   std::vector<std::unique_ptr<Storage[]>> blocks; // kBlock entries each
 };
-
-} // namespace SMTBackend

@@ -1,4 +1,4 @@
-#include "backend/StableStringMap.h"
+#include "driver/StableStringMap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using Map = SMTBackend::StableStringMap<int>;
+using Map = StableStringMap<int>;
 
 // Enough keys to grow the slot array many times: every key is still found,
 // at the entry first made for it, with its value; absent keys are not.
