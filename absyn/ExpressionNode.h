@@ -34,8 +34,15 @@ public:
   enum class Shape : std::uint8_t { Other, Variable, Literal, Application, Let, Quantified };
   Shape shape() const { return nodeShape; }
 
+  // Whether the back end's reflection of truth values would give back this
+  // very subtree, as found by a survey of the translated expression (see
+  // backend/ExpressionSurvey.h). Unknown for every node nobody surveyed, so
+  // that the pass visits it. Not part of the node's value.
+  enum class ReflectionStatus : std::uint8_t { Unknown, Unchanged, MayChange };
+  mutable ReflectionStatus reflectionStatus = ReflectionStatus::Unknown;
+
 protected:
-  // Fits in the padding after the count: nodes do not grow.
+  // Both fit in the padding after the count: nodes do not grow.
   Shape nodeShape = Shape::Other;
 };
 

@@ -71,6 +71,11 @@ public:
   // classifiedFor (null: not yet); see Theories::acceptClassified.
   mutable const void *classifiedFor = nullptr;
   mutable std::int32_t classifiedSlot = 0;
+  // Whether reflection keeps every application of this function over
+  // unchanged arguments as it is, as found for the theory
+  // reflectionCheckedFor (null: not yet); see backend/ExpressionSurvey.h.
+  mutable const void *reflectionCheckedFor = nullptr;
+  mutable bool keptByReflection = false;
 };
 
 } // namespace SMTLibAbsyn

@@ -79,7 +79,7 @@ void BenchmarkWriter::write() {
   startPass();
   sortsFirstMet.clear();
   std::exception_ptr sortPassFailure;
-  auto takeThrough = [&](CountingPtr<SMTLibAbsyn::Expression> &expression) {
+  auto takeThrough = [&](CountingPtr<SMTLibAbsyn::Expression> &expression, bool sortsMet) {
     const std::size_t letsBefore = reflection.letsSeen;
     expression = reflection.rewrite(expression);
     // Without lets there is nothing to eliminate: the reflected variables
@@ -87,7 +87,8 @@ void BenchmarkWriter::write() {
     // very expression.
     if (expression && reflection.letsSeen != letsBefore)
       expression = Substitutions::eliminateLets(expression);
-    if (sortPassFailure)
+    // Every sort of such an expression has been handled in this pass.
+    if (sortPassFailure || sortsMet)
       return;
     try {
       sortsOf(expression, true);
@@ -95,9 +96,10 @@ void BenchmarkWriter::write() {
       sortPassFailure = std::current_exception();
     }
   };
-  for (auto &assumption : benchmark->assumptions)
-    takeThrough(assumption);
-  takeThrough(benchmark->formula);
+  auto &assumptions = benchmark->assumptions;
+  for (std::size_t i = 0; i < assumptions.size(); ++i)
+    takeThrough(assumptions[i], survey && survey->sortsMetBefore(i, assumptions[i].get()));
+  takeThrough(benchmark->formula, false);
   if (sortPassFailure)
     std::rethrow_exception(sortPassFailure);
   collectSignatureSorts(true);

@@ -2,6 +2,7 @@
 
 #include "absyn/Expression.h"
 #include "backend/AxiomTemplate.h"
+#include "backend/ExpressionSurvey.h"
 #include "backend/NameMangler.h"
 #include "backend/OutputBuffer.h"
 #include "backend/OutputIdentifiers.h"
@@ -69,6 +70,9 @@ public:
   Theories::Theory *theory;
   CountingPtr<SMTLibAbsyn::SortCtor> boolCtor, intCtor, setCtor, listCtor, mapCtor;
   CountingPtr<Theories::TupleSortCtor> tupleCtors;
+  // What a survey of the translation found out (null: nothing); write()
+  // skips the sort pass for assumptions that it says bring no new sort.
+  const ExpressionSurvey *survey = nullptr;
 
 private:
   void writeHeader();

@@ -198,7 +198,21 @@ void Reflection::reflectDeclarationsAndAddAxioms() {
   addReflectionAxioms();
 }
 
+CountingPtr<Expression> Reflection::keptAsItIs(const CountingPtr<Expression> &node,
+                                               std::int32_t context) {
+  // Such a subtree holds no ReflectedBool, so only a formula standing for
+  // a term is converted.
+  if (context == ReflectionVisitorArgument::term) {
+    const Sort *sort = SMTLibAbsyn::borrowedSort(*node);
+    if (sort && isBool(*sort))
+      return toTerm(node);
+  }
+  return node;
+}
+
 CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expression) {
+  if (expression && expression->reflectionStatus == Expression::ReflectionStatus::Unchanged)
+    return keptAsItIs(expression, ReflectionVisitorArgument::formula);
   ReflectionPreVisitor pre(this);
   ReflectionPostVisitor post(this);
   const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};

@@ -38,6 +38,11 @@ public:
   // assumption and the formula through rewrite, in that order.
   void reflectDeclarationsAndAddAxioms();
   CountingPtr<SMTLibAbsyn::Expression> rewrite(const CountingPtr<SMTLibAbsyn::Expression> &expression);
+  // The result of rewriting a subtree that a survey found unchanged by
+  // reflection (Expression::reflectionStatus), standing in context: the
+  // subtree itself, converted if the context wants a term.
+  CountingPtr<SMTLibAbsyn::Expression> keptAsItIs(const CountingPtr<SMTLibAbsyn::Expression> &node,
+                                                  std::int32_t context);
   // Let binders met so far. Reflection makes no let of its own, so an
   // expression during whose rewrite this stayed the same holds none.
   std::size_t letsSeen = 0;

@@ -23,6 +23,10 @@ bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
 } // namespace
 
 void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
+  if (node->reflectionStatus == Expression::ReflectionStatus::Unchanged) {
+    result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
+    return;
+  }
   computer.current = arg;
   Theories::acceptClassified(*reflection->benchmark->theory, node, computer);
   result = computer.result;
@@ -46,6 +50,10 @@ void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBind
 
 void ReflectionPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
+  if (node->reflectionStatus == Expression::ReflectionStatus::Unchanged) {
+    result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
+    return;
+  }
   ReflectionVisitorArgument::BoundSorts bodySorts = arg.boundSorts;
   for (const auto &sort : node->sorts)
     bodySorts = prepend(reflection->reflectSort(sort, true), bodySorts);

@@ -2,6 +2,7 @@
 
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
+#include "backend/ExpressionSurvey.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
 #include "resolver/TranslateBenchmark.h"
@@ -40,8 +41,11 @@ int runDriver(int argc, char **argv) {
 
   // Held until the end of the run.
   CountingPtr<Resolver::Benchmark> benchmark;
+  // Looks at each expression as it is translated, so that the writer can
+  // skip what it would find unchanged.
+  SMTBackend::ExpressionSurvey survey;
   try {
-    benchmark = Resolver::translateBenchmark(input);
+    benchmark = Resolver::translateBenchmark(input, &survey);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
@@ -59,6 +63,7 @@ int runDriver(int argc, char **argv) {
 #ifdef TARNWICK_PLAIN_ALLOCATION
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
+    writer.survey = &survey;
     writer.write();
 #else
     // Left to the end of the process: freeing the millions of objects of a
@@ -67,6 +72,7 @@ int runDriver(int argc, char **argv) {
     // checks still see every object.
     auto *templates = new SMTBackend::AxiomTemplates();
     auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
+    writer->survey = &survey;
     writer->write();
 #endif
   } catch (const std::bad_alloc &) {

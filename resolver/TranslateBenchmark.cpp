@@ -19,7 +19,8 @@ namespace {
 // failure the remaining attributes are only parsed.
 class AttributeTranslation : public BenchmarkReceiver {
 public:
-  explicit AttributeTranslation(Benchmark &benchmark) : benchmark(benchmark) {
+  AttributeTranslation(Benchmark &benchmark, TranslationObserver *observer)
+      : benchmark(benchmark), observer(observer) {
     translator.heldWarnings = &warnings;
     translator.beginAttributes(benchmark);
   }
@@ -29,7 +30,15 @@ public:
   void attribute(Attribute *attribute) override {
     if (!failure) {
       try {
+        const std::size_t assumptionsBefore = benchmark.assumptions.size();
+        const bool formulaBefore = bool(benchmark.formula);
         translator.processAttribute(attribute);
+        if (observer) {
+          for (std::size_t i = assumptionsBefore; i < benchmark.assumptions.size(); ++i)
+            observer->assumptionTranslated(benchmark, i);
+          if (!formulaBefore && benchmark.formula)
+            observer->formulaTranslated(benchmark);
+        }
       } catch (...) {
         failure = std::current_exception();
       }
@@ -47,6 +56,7 @@ public:
 
 private:
   Benchmark &benchmark;
+  TranslationObserver *observer;
   ParseTreeTranslator translator;
   std::string warnings;
   std::exception_ptr failure;
@@ -54,9 +64,9 @@ private:
 
 } // namespace
 
-CountingPtr<Benchmark> translateBenchmark(FILE *input) {
+CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer) {
   CountingPtr<Benchmark> benchmark = new Benchmark();
-  AttributeTranslation translation(*benchmark);
+  AttributeTranslation translation(*benchmark, observer);
   if (!parseBenchmark(input, translation))
     throw TranslationException("Parsing failed");
   translation.finish();

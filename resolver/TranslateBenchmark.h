@@ -2,6 +2,7 @@
 
 #include "driver/CountingPtr.h"
 #include "resolver/Benchmark.h"
+#include "resolver/TranslationObserver.h"
 
 #include <cstdio>
 
@@ -9,7 +10,8 @@ namespace Resolver {
 
 // Parses the benchmark on input and translates it. Throws
 // TranslationException (or a subclass) on the first error, "Parsing
-// failed" when the input is not a benchmark.
-CountingPtr<Benchmark> translateBenchmark(FILE *input);
+// failed" when the input is not a benchmark. observer, when given, hears
+// of every assumption and the formula as they are translated.
+CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer = nullptr);
 
 } // namespace Resolver

@@ -1,0 +1,253 @@
+#include "backend/ExpressionSurvey.h"
+
+#include "absyn/BorrowedChildren.h"
+#include "backend/FunctionContextComputer.h"
+#include "theories/ClassifiedDispatch.h"
+#include "theories/Theory.h"
+
+namespace SMTBackend {
+
+using SMTLibAbsyn::Expression;
+using SMTLibAbsyn::FunctionApp;
+using SMTLibAbsyn::Sort;
+using Status = Expression::ReflectionStatus;
+
+namespace {
+
+bool isBool(const Sort &sort) {
+  return sort.ctor == SMTLibAbsyn::boolSortCtor && sort.args.empty();
+}
+
+bool isLeaf(const Expression &node) {
+  return node.shape() == Expression::Shape::Variable ||
+         node.shape() == Expression::Shape::Literal ||
+         (node.shape() == Expression::Shape::Application &&
+          static_cast<const FunctionApp &>(node).args.empty());
+}
+
+} // namespace
+
+void ExpressionSurvey::assumptionTranslated(const Resolver::Benchmark &benchmark,
+                                            std::size_t index) {
+  if (!benchmark.theory || index >= benchmark.assumptions.size())
+    return;
+  const Expression &assumption = *benchmark.assumptions[index];
+  const bool metBefore = survey(*benchmark.theory, assumption);
+  const bool unchanged = assumption.reflectionStatus == Status::Unchanged;
+  // Only an assumption that reflection gives back whole reaches the sort
+  // pass with the sorts seen here.
+  if (unchanged)
+    noteSortsMet();
+  if (assumptions.size() <= index)
+    assumptions.resize(index + 1);
+  assumptions[index] = {&assumption, unchanged && metBefore};
+}
+
+void ExpressionSurvey::formulaTranslated(const Resolver::Benchmark &benchmark) {
+  // The sort pass meets the formula after every assumption, so its sorts
+  // tell nothing about the assumptions that follow it in the input.
+  if (benchmark.theory && benchmark.formula)
+    survey(*benchmark.theory, *benchmark.formula);
+}
+
+bool ExpressionSurvey::sortsMetBefore(std::size_t index, const Expression *assumption) const {
+  return index < assumptions.size() && assumptions[index].assumption == assumption &&
+         assumptions[index].sortsMetBefore;
+}
+
+// A post-order walk on an explicit stack over the nodes not surveyed
+// before. A frame is a node and the next of its children to enter; a node
+// is judged once all of its children have been.
+bool ExpressionSurvey::survey(Theories::Theory &theory, const Expression &expression) {
+  ++surveySerial;
+  newSorts.clear();
+  sortsComplete = true;
+  if (expression.reflectionStatus != Status::Unknown && !isLeaf(expression)) {
+    sortsComplete = false;
+    return false;
+  }
+  stack.push_back({&expression, 0});
+  while (!stack.empty()) {
+    Frame &frame = stack.back();
+    const Expression &node = *frame.node;
+    const unsigned count =
+        node.shape() == Expression::Shape::Other ? 0 : SMTLibAbsyn::childCount(node);
+    if (node.reflectionStatus == Status::Unknown && frame.nextChild < count) {
+      const Expression *child = SMTLibAbsyn::borrowedChild(node, frame.nextChild++);
+      if (child->reflectionStatus == Status::Unknown) {
+        stack.push_back({child, 0});
+      } else if (isLeaf(*child)) {
+        noteSortsOf(*child);
+      } else {
+        // A subtree surveyed before, perhaps as part of another
+        // expression: its sorts are not listed again.
+        sortsComplete = false;
+      }
+      continue;
+    }
+    stack.pop_back();
+    noteSortsOf(node);
+    if (node.reflectionStatus == Status::Unknown)
+      node.reflectionStatus = statusOf(theory, node);
+  }
+  return sortsComplete && newSorts.empty();
+}
+
+void ExpressionSurvey::noteSortsMet() {
+  if (!sortsComplete)
+    return;
+  for (SortFacts *facts : newSorts)
+    facts->met = true;
+  newSorts.clear();
+}
+
+// What reflection does with the node when every child it judges is given
+// back as it is: see Reflection and its visitors.
+Status ExpressionSurvey::statusOf(Theories::Theory &theory, const Expression &node) {
+  switch (node.shape()) {
+  case Expression::Shape::Literal:
+    // Converted or not by its parent's judgement.
+    return Status::Unchanged;
+  case Expression::Shape::Variable:
+    // Its binder's sort is its own, reflected as data.
+    return factsOf(static_cast<const SMTLibAbsyn::Variable &>(node).sort.get()).boolFree
+               ? Status::Unchanged
+               : Status::MayChange;
+  case Expression::Shape::Application: {
+    const auto &app = static_cast<const FunctionApp &>(node);
+    const auto &argSorts = app.function->argSorts;
+    if (app.args.size() != argSorts.size() || !keptByReflection(theory, app))
+      return Status::MayChange;
+    for (std::size_t i = 0; i < app.args.size(); ++i) {
+      const Expression &arg = *app.args[i];
+      if (arg.reflectionStatus != Status::Unchanged)
+        return Status::MayChange;
+      // An argument of another sort than the function expects would make
+      // reflection look for another instance.
+      const Sort *argSort = SMTLibAbsyn::borrowedSort(arg);
+      if (!argSort || !(argSort == argSorts[i].get() || argSort->equals(*argSorts[i])))
+        return Status::MayChange;
+    }
+    return Status::Unchanged;
+  }
+  case Expression::Shape::Quantified: {
+    const auto &quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression &>(node);
+    if (quantified.body->reflectionStatus != Status::Unchanged)
+      return Status::MayChange;
+    for (const auto &sort : quantified.sorts)
+      if (!factsOf(sort.get()).boolFree)
+        return Status::MayChange;
+    return Status::Unchanged;
+  }
+  case Expression::Shape::Let:
+  case Expression::Shape::Other:
+    break;
+  }
+  // Lets are eliminated after reflection, which has to see them.
+  return Status::MayChange;
+}
+
+// Whether reflection keeps an application of this function over arguments
+// it gives back: no argument changes its context's kind, the function is
+// not re-declared and its sorts stay. Depends on the function alone.
+bool ExpressionSurvey::keptByReflection(Theories::Theory &theory, const FunctionApp &app) {
+  const SMTLibAbsyn::MonoFunction &function = *app.function;
+  if (function.reflectionCheckedFor == &theory)
+    return function.keptByReflection;
+  FunctionContextComputer computer;
+  computer.current = ReflectionVisitorArgument{ReflectionVisitorArgument::formula, nullptr};
+  Theories::acceptClassified(theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)),
+                             computer);
+  const auto &argSorts = function.argSorts;
+  std::vector<std::int32_t> contexts;
+  if (computer.result && computer.result->kind() == 2) {
+    const auto &uniform =
+        static_cast<const Visitors::UniSubArgsResult<ReflectionVisitorArgument> &>(
+            *computer.result);
+    contexts.assign(argSorts.size(), uniform.arg.context);
+  } else if (computer.result && computer.result->kind() == 3) {
+    const auto &each =
+        static_cast<const Visitors::SubArgsResult<ReflectionVisitorArgument> &>(*computer.result);
+    for (const auto &arg : each.args)
+      contexts.push_back(arg.context);
+  }
+  bool kept = contexts.size() == argSorts.size() && factsOf(function.resultSort.get()).argsBoolFree;
+  for (std::size_t i = 0; kept && i < argSorts.size(); ++i) {
+    // A term position takes data, reflected wholly; a formula position
+    // keeps a formula. (A declared function, the only kind reflection
+    // re-declares, takes terms everywhere.)
+    const Sort &sort = *argSorts[i];
+    kept = factsOf(&sort).boolFree ||
+           (contexts[i] == ReflectionVisitorArgument::formula && isBool(sort));
+  }
+  function.keptByReflection = kept;
+  function.reflectionCheckedFor = &theory;
+  return kept;
+}
+
+ExpressionSurvey::SortFacts &ExpressionSurvey::factsOf(const Sort *sort) {
+  auto &recent = recentSorts[(reinterpret_cast<std::uintptr_t>(sort) >> 4) % recentSorts.size()];
+  if (recent.first == sort)
+    return *recent.second;
+  auto found = sorts.find(sort);
+  SortFacts &facts = found != sorts.end() ? found->second : addFacts(sort);
+  // The facts keep the sort alive, so its address stays its own.
+  recent = {sort, &facts};
+  return facts;
+}
+
+// Facts of a sort and of every argument sort not met before, arguments
+// first, on an explicit stack.
+ExpressionSurvey::SortFacts &ExpressionSurvey::addFacts(const Sort *sort) {
+  struct SortFrame {
+    const Sort *sort;
+    std::size_t nextArg;
+  };
+  std::vector<SortFrame> pending{{sort, 0}};
+  while (!pending.empty()) {
+    SortFrame &frame = pending.back();
+    const Sort *current = frame.sort;
+    if (frame.nextArg < current->args.size()) {
+      const Sort *arg = current->args[frame.nextArg++].get();
+      if (!sorts.count(arg))
+        pending.push_back({arg, 0});
+      continue;
+    }
+    pending.pop_back();
+    if (sorts.count(current))
+      continue;
+    bool argsBoolFree = true;
+    for (const auto &arg : current->args)
+      argsBoolFree = argsBoolFree && sorts.at(arg.get()).boolFree;
+    SortFacts facts;
+    facts.sort = const_cast<Sort *>(current);
+    facts.argsBoolFree = argsBoolFree;
+    facts.boolFree = argsBoolFree && !isBool(*current);
+    sorts.emplace(current, std::move(facts));
+  }
+  return sorts.at(sort);
+}
+
+void ExpressionSurvey::noteSort(const Sort *sort) {
+  SortFacts &facts = factsOf(sort);
+  if (facts.met || facts.pendingIn == surveySerial)
+    return;
+  facts.pendingIn = surveySerial;
+  newSorts.push_back(&facts);
+}
+
+// The sorts the declaring pass asks for at this node: its own, and a
+// quantifier's variable sorts.
+void ExpressionSurvey::noteSortsOf(const Expression &node) {
+  const Sort *sort = SMTLibAbsyn::borrowedSort(node);
+  if (!sort) {
+    sortsComplete = false;
+    return;
+  }
+  noteSort(sort);
+  if (node.shape() == Expression::Shape::Quantified)
+    for (const auto &bound : static_cast<const SMTLibAbsyn::QuantifiedExpression &>(node).sorts)
+      noteSort(bound.get());
+}
+
+} // namespace SMTBackend
