@@ -135,7 +135,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       continue;
     }
 
-    pre.arg = arg;
+    // The pre-visitor only reads its argument, so it is moved there and
+    // back instead of copied.
+    pre.arg = std::move(arg);
     top.node->accept(pre);
     CountingPtr<PreVisitResult> answer = std::move(pre.result);
     const int kind = answer == keepArg() ? 0 : answer->kind();
@@ -159,7 +161,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     Expression *node = top.node;
     const unsigned count = SMTLibAbsyn::childCount(*node);
     if (count == 0) {
-      postVisit(*node, std::move(arg));
+      postVisit(*node, std::move(pre.arg));
       finish();
       continue;
     }
@@ -176,7 +178,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
         expressions.push_back({owners.back().get(), 0, true});
       }
     }
-    arguments.push_back(std::move(arg));
+    arguments.push_back(std::move(pre.arg));
     if (kind == 2) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
       arguments.insert(arguments.end(), count, childArg);
