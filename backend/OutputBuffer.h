@@ -3,6 +3,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ public:
     auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     data.append(digits, end);
     return *this;
+  }
+
+  // Room for about bytes of text, so that a large output is not copied
+  // each time it outgrows its buffer; pages never written are never used.
+  // Only a hint: without the room the buffer grows as it goes.
+  void reserve(std::size_t bytes) {
+    try {
+      data.reserve(bytes);
+    } catch (const std::bad_alloc &) {
+    }
   }
 
   const std::string &str() const { return data; }

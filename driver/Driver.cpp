@@ -11,10 +11,21 @@
 #include <cstdio>
 #include <new>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr const char *kBanner = "The Tarnwick pre-processor, version 2009-09-08\n";
 constexpr const char *kWebAddress = "(https://tarnwick.example.org)\n";
+
+// The output of a benchmark is a little longer than its input; the size of
+// an input that is a regular file, 0 for anything else.
+std::size_t inputFileSize(std::FILE *input) {
+  struct stat status;
+  if (fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
+    return 0;
+  return static_cast<std::size_t>(status.st_size);
+}
 
 } // namespace
 
@@ -64,6 +75,7 @@ int runDriver(int argc, char **argv) {
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
     writer.survey = &survey;
+    writer.out.reserve(inputFileSize(input) / 4 * 5);
     writer.write();
 #else
     // Left to the end of the process: freeing the millions of objects of a
@@ -73,6 +85,7 @@ int runDriver(int argc, char **argv) {
     auto *templates = new SMTBackend::AxiomTemplates();
     auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
     writer->survey = &survey;
+    writer->out.reserve(inputFileSize(input) / 4 * 5);
     writer->write();
 #endif
   } catch (const std::bad_alloc &) {
