@@ -1,8 +1,10 @@
 // The whole pipeline on arbitrary bytes: scanning, parsing, translation, reflection, let
 // elimination and printing. Every input ends in a translation error or in an output that the
-// SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again.
+// SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again,
+// also when a survey of the translation lets the writer skip what it would not change.
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
+#include "backend/ExpressionSurvey.h"
 #include "backend/OutputIdentifiers.h"
 #include "converter/Converter.h"
 #include "fuzz/MemoryStream.h"
@@ -16,13 +18,14 @@
 namespace {
 
 // The output text, or nothing when the input is rejected.
-std::optional<std::string> translate(const std::uint8_t *data, std::size_t size) {
+std::optional<std::string> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
   FILE *input = Fuzz::openMemoryStream(data, size);
   if (!input)
     std::abort();
+  SMTBackend::ExpressionSurvey survey;
   CountingPtr<Resolver::Benchmark> benchmark;
   try {
-    benchmark = Resolver::translateBenchmark(input);
+    benchmark = Resolver::translateBenchmark(input, surveyed ? &survey : nullptr);
   } catch (const Resolver::TranslationException &) {
     fclose(input);
     return std::nullopt;
@@ -38,6 +41,8 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size)
   {
     SMTBackend::AxiomTemplates templates(TARNWICK_FUZZ_TEMPLATES);
     SMTBackend::BenchmarkWriter writer(templates, output, benchmark);
+    if (surveyed)
+      writer.survey = &survey;
     try {
       writer.write();
     } catch (const SMTBackend::NameClashException &) {
@@ -58,12 +63,12 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size)
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  std::optional<std::string> output = translate(data, size);
+  std::optional<std::string> output = translate(data, size, false);
   if (!output)
     return 0;
   if (!Converter::convert(*output).ok)
     std::abort(); // the output is not a well-formed SMT-LIB 1.2 benchmark
-  if (translate(data, size) != output)
-    std::abort(); // the output depends on something other than the input
+  if (translate(data, size, true) != output)
+    std::abort(); // the output depends on something other than the input, or the survey misled
   return 0;
 }
