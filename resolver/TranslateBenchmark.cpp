@@ -64,6 +64,10 @@ private:
 
 } // namespace
 
+CountingPtr<Benchmark> translateBenchmark(FILE *input) {
+  return translateBenchmark(input, nullptr);
+}
+
 CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer) {
   CountingPtr<Benchmark> benchmark = new Benchmark();
   AttributeTranslation translation(*benchmark, observer);

@@ -10,8 +10,10 @@ namespace Resolver {
 
 // Parses the benchmark on input and translates it. Throws
 // TranslationException (or a subclass) on the first error, "Parsing
-// failed" when the input is not a benchmark. observer, when given, hears
-// of every assumption and the formula as they are translated.
-CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer = nullptr);
+// failed" when the input is not a benchmark.
+CountingPtr<Benchmark> translateBenchmark(FILE *input);
+// The same; observer (when not null) hears of every assumption and the
+// formula as they are translated.
+CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer);
 
 } // namespace Resolver

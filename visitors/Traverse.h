@@ -138,6 +138,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     // The pre-visitor only reads its argument, so it is moved there and
     // back instead of copied.
     pre.arg = std::move(arg);
+    // The node arrived with its siblings; what its visit reads next can
+    // be on its way while the visit starts.
+    SMTLibAbsyn::prefetchForVisit(*top.node);
     top.node->accept(pre);
     CountingPtr<PreVisitResult> answer = std::move(pre.result);
     const int kind = answer == keepArg() ? 0 : answer->kind();
@@ -170,8 +173,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     expressions.push_back({node, count, top.owned});
     for (unsigned i = count; i-- > 0;) {
       if (Expression *child = SMTLibAbsyn::borrowedChild(*node, i)) {
-        // The children's reads overlap instead of waiting one by one.
-        SMTLibAbsyn::prefetchForVisit(*child);
+        // The children's reads overlap instead of waiting one by one:
+        // nothing here reads the child itself.
+        __builtin_prefetch(child);
         expressions.push_back({child, 0, false});
       } else {
         owners.push_back(node->child(i));
