@@ -37,8 +37,14 @@ public:
   // Whether the back end's reflection of truth values would give back this
   // very subtree, as found by a survey of the translated expression (see
   // backend/ExpressionSurvey.h). Unknown for every node nobody surveyed, so
-  // that the pass visits it. Not part of the node's value.
-  enum class ReflectionStatus : std::uint8_t { Unknown, Unchanged, MayChange };
+  // that the pass visits it. UnchangedWithLets: given back as it is, with
+  // let binders inside, which let elimination must still remove. Not part
+  // of the node's value.
+  enum class ReflectionStatus : std::uint8_t { Unknown, Unchanged, UnchangedWithLets, MayChange };
+  bool keptByReflection() const {
+    return reflectionStatus == ReflectionStatus::Unchanged ||
+           reflectionStatus == ReflectionStatus::UnchangedWithLets;
+  }
   mutable ReflectionStatus reflectionStatus = ReflectionStatus::Unknown;
 
 protected:

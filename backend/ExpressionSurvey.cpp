@@ -33,14 +33,14 @@ void ExpressionSurvey::assumptionTranslated(const Resolver::Benchmark &benchmark
     return;
   const Expression &assumption = *benchmark.assumptions[index];
   const bool metBefore = survey(*benchmark.theory, assumption);
-  const bool unchanged = assumption.reflectionStatus == Status::Unchanged;
-  // Only an assumption that reflection gives back whole reaches the sort
-  // pass with the sorts seen here.
-  if (unchanged)
+  // Only an assumption that reflection gives back whole and without lets
+  // reaches the sort pass with just the sorts seen here; let elimination
+  // keeps some of them (the sorts of unused bindings go) and adds none.
+  if (assumption.reflectionStatus == Status::Unchanged)
     noteSortsMet();
   if (assumptions.size() <= index)
     assumptions.resize(index + 1);
-  assumptions[index] = {&assumption, unchanged && metBefore};
+  assumptions[index] = {&assumption, assumption.keptByReflection() && metBefore};
 }
 
 void ExpressionSurvey::formulaTranslated(const Resolver::Benchmark &benchmark) {
@@ -118,32 +118,46 @@ Status ExpressionSurvey::statusOf(Theories::Theory &theory, const Expression &no
     const auto &argSorts = app.function->argSorts;
     if (app.args.size() != argSorts.size() || !keptByReflection(theory, app))
       return Status::MayChange;
+    bool withLets = false;
     for (std::size_t i = 0; i < app.args.size(); ++i) {
       const Expression &arg = *app.args[i];
-      if (arg.reflectionStatus != Status::Unchanged)
+      if (!arg.keptByReflection())
         return Status::MayChange;
+      withLets = withLets || arg.reflectionStatus == Status::UnchangedWithLets;
       // An argument of another sort than the function expects would make
       // reflection look for another instance.
       const Sort *argSort = SMTLibAbsyn::borrowedSort(arg);
       if (!argSort || !(argSort == argSorts[i].get() || argSort->equals(*argSorts[i])))
         return Status::MayChange;
     }
-    return Status::Unchanged;
+    return withLets ? Status::UnchangedWithLets : Status::Unchanged;
   }
   case Expression::Shape::Quantified: {
     const auto &quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression &>(node);
-    if (quantified.body->reflectionStatus != Status::Unchanged)
+    if (!quantified.body->keptByReflection())
       return Status::MayChange;
     for (const auto &sort : quantified.sorts)
       if (!factsOf(sort.get()).boolFree)
         return Status::MayChange;
-    return Status::Unchanged;
+    return quantified.body->reflectionStatus;
   }
-  case Expression::Shape::Let:
+  case Expression::Shape::Let: {
+    // Its values and body keep their kind; its binding sorts are reflected
+    // as results, so only a Bool inside one of them would change.
+    const auto &let = static_cast<const SMTLibAbsyn::LetBinder &>(node);
+    if (!let.body->keptByReflection())
+      return Status::MayChange;
+    for (const auto &value : let.bound)
+      if (!value->keptByReflection())
+        return Status::MayChange;
+    for (const auto &sort : let.sorts)
+      if (!factsOf(sort.get()).argsBoolFree)
+        return Status::MayChange;
+    return Status::UnchangedWithLets;
+  }
   case Expression::Shape::Other:
     break;
   }
-  // Lets are eliminated after reflection, which has to see them.
   return Status::MayChange;
 }
 

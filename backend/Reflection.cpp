@@ -200,6 +200,9 @@ void Reflection::reflectDeclarationsAndAddAxioms() {
 
 CountingPtr<Expression> Reflection::keptAsItIs(const CountingPtr<Expression> &node,
                                                std::int32_t context) {
+  // The pass has met lets, which let elimination must then remove.
+  if (node->reflectionStatus == Expression::ReflectionStatus::UnchangedWithLets)
+    ++letsSeen;
   // Such a subtree holds no ReflectedBool, so only a formula standing for
   // a term is converted.
   if (context == ReflectionVisitorArgument::term) {
@@ -211,7 +214,7 @@ CountingPtr<Expression> Reflection::keptAsItIs(const CountingPtr<Expression> &no
 }
 
 CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expression) {
-  if (expression && expression->reflectionStatus == Expression::ReflectionStatus::Unchanged)
+  if (expression && expression->keptByReflection())
     return keptAsItIs(expression, ReflectionVisitorArgument::formula);
   ReflectionPreVisitor pre(this);
   ReflectionPostVisitor post(this);

@@ -23,7 +23,7 @@ bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
 } // namespace
 
 void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
-  if (node->reflectionStatus == Expression::ReflectionStatus::Unchanged) {
+  if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
   }
@@ -33,6 +33,10 @@ void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Funct
 }
 
 void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  if (node->keptByReflection()) {
+    result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
+    return;
+  }
   ++reflection->letsSeen;
   std::vector<ReflectionVisitorArgument> childArgs;
   childArgs.reserve(node->bound.size() + 1);
@@ -50,7 +54,7 @@ void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBind
 
 void ReflectionPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
-  if (node->reflectionStatus == Expression::ReflectionStatus::Unchanged) {
+  if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
   }

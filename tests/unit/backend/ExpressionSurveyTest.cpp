@@ -70,7 +70,9 @@ TEST(ExpressionSurvey, JudgesWhatReflectionWouldChange) {
       {"(= (f q) 1)", Status::MayChange},           // a re-declared function
       {"(in q b)", Status::MayChange},              // a set of Bool
       {"(forall ((x Bool)) (or x q))", Status::MayChange},
-      {"(forall ((x Int)) (let ((y x)) (= y a)))", Status::MayChange},
+      {"(forall ((x Int)) (let ((y x)) (= y a)))", Status::UnchangedWithLets},
+      {"(let ((p (in a s))) (and p q))", Status::MayChange}, // a Bool variable
+      {"(let ((t b)) (= t t))", Status::MayChange},
   };
   for (const Case &c : cases) {
     SMTBackend::ExpressionSurvey survey;
@@ -84,7 +86,7 @@ TEST(ExpressionSurvey, SortsCountOnlyFromUnchangedAssumptionsBefore) {
   auto benchmark = translate(kSets + ":formula (in s e)"    // the formula comes last
                                      ":assumption (in a s)" // Int, Set Int, Bool: new
                                      ":assumption (in (g a) s)"
-                                     ":assumption (let ((y e)) (= y e))" // changes: not counted
+                                     ":assumption (let ((y e)) (= y e))" // a let: not counted
                                      ":assumption (in s e)"              // Set (Set Int): new
                                      ":assumption (subset e e))",
                              &survey);
@@ -104,6 +106,10 @@ TEST(ExpressionSurvey, SameTextAndFailureAsWithout) {
               ":formula (= (f q) (f (in q b))))",
       kSets + ":formula (forall ((t (Set Int))) (subset t s)) :assumption (in a s)"
               ":assumption (= (ite (in a s) s (insert a s)) (ite q s s)))",
+      // an unused binding holds the only Set (Set Int) before the last
+      // assumption; lets inside kept subtrees of a changing expression
+      kSets + ":assumption (let ((u e)) (in a s)) :assumption (in s e) :assumption (in a s)"
+              ":assumption (= (f q) (let ((x a)) (+ x 1))) :formula true)",
       // a clash met in a surveyed expression, after one that changes
       "(benchmark b :logic FiniteSetWithCard :extrasorts ((Pair 1) (Pair_Int 0))"
       " :extrafuns ((q Pair_Int) (r Bool))"
