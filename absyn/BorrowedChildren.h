@@ -51,7 +51,9 @@ inline Expression *borrowedChild(const Expression &node, unsigned i) {
 inline void prefetchForVisit(const Expression &node) {
   if (node.shape() == Expression::Shape::Application) {
     const auto &app = static_cast<const FunctionApp &>(node);
+    // The function's caches may run into its second cache line.
     __builtin_prefetch(app.function.get());
+    __builtin_prefetch(reinterpret_cast<const char *>(app.function.get()) + 40);
     if (!app.args.empty())
       __builtin_prefetch(app.args.data());
   }

@@ -58,24 +58,28 @@ public:
   // every application translated.
   virtual Resolver::ExpandableMonoFunction *asExpandable() { return nullptr; }
 
-  const Sorts argSorts;
-  const IndexedIdentifier name;
-  const CountingPtr<Sort> resultSort;
-
-  // The output identifier of name, remembered by the name table with the
-  // serial outputNameTable (0: none yet), so that printing an application
-  // costs no lookup of its name. Not part of the symbol's value.
-  mutable std::uint64_t outputNameTable = 0;
-  mutable const std::string *outputName = nullptr;
+  // Caches of the back end, not part of the symbol's value. They come
+  // first, in the padding after the count and the bytes after it, so that
+  // loading the start of the function ahead of a visit brings what
+  // printing an application reads.
   // The theory operation this function stands for, as found for the theory
   // classifiedFor (null: not yet); see Theories::acceptClassified.
-  mutable const void *classifiedFor = nullptr;
   mutable std::int32_t classifiedSlot = 0;
+  mutable const void *classifiedFor = nullptr;
+  // The output identifier of name, remembered by the name table with the
+  // serial outputNameTable (0: none yet), so that printing an application
+  // costs no lookup of its name.
+  mutable const std::string *outputName = nullptr;
+  mutable std::uint64_t outputNameTable = 0;
   // Whether reflection keeps every application of this function over
   // unchanged arguments as it is, as found for the theory
   // reflectionCheckedFor (null: not yet); see backend/ExpressionSurvey.h.
-  mutable const void *reflectionCheckedFor = nullptr;
   mutable bool keptByReflection = false;
+  mutable const void *reflectionCheckedFor = nullptr;
+
+  const Sorts argSorts;
+  const IndexedIdentifier name;
+  const CountingPtr<Sort> resultSort;
 };
 
 } // namespace SMTLibAbsyn
