@@ -32,11 +32,12 @@ suffix_for() {
 # that is still reachable; the per-input leak check would then rescan the whole heap after each
 # input. The pipeline is checked for leaks once, at exit, instead (a leak still fails the run).
 # For the same reason its resident set grows by about 17 KB per input (one theory each, where the
-# program builds one per run), so it gets a higher memory limit: a minute's 150000 inputs need
-# 2.5 GB; a single input that blows up still hits the limit.
+# program builds one per run), so it gets a higher memory limit and a bound on the inputs, which
+# a faster machine or program would otherwise push past it: 300000 inputs need about 5 GB. A
+# single input that blows up still hits the limit.
 options_for() {
   case "$1" in
-  fuzz_pipeline) echo -detect_leaks=0 -max_len=4096 -rss_limit_mb=8192 ;;
+  fuzz_pipeline) echo -detect_leaks=0 -max_len=4096 -rss_limit_mb=8192 -runs=300000 ;;
   *) echo -max_len=8192 -rss_limit_mb=2560 ;;
   esac
 }
@@ -91,6 +92,6 @@ for t in $targets; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)
-  summary+=("$t: ${runs:-?} runs in ${seconds}s, ${cov:-cov: ?}, no failure")
+  summary+=("$t: ${runs:-?} runs in at most ${seconds}s, ${cov:-cov: ?}, no failure")
 done
 printf 'fuzz: %s\n' "${summary[@]}"
