@@ -135,9 +135,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       continue;
     }
 
-    // The pre-visitor only reads its argument, so it is moved there and
-    // back instead of copied.
-    pre.arg = std::move(arg);
+    pre.arg = arg;
     // The node arrived with its siblings; what its visit reads next can
     // be on its way while the visit starts.
     SMTLibAbsyn::prefetchForVisit(*top.node);
@@ -164,7 +162,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     Expression *node = top.node;
     const unsigned count = SMTLibAbsyn::childCount(*node);
     if (count == 0) {
-      postVisit(*node, std::move(pre.arg));
+      postVisit(*node, std::move(arg));
       finish();
       continue;
     }
@@ -182,7 +180,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
         expressions.push_back({owners.back().get(), 0, true});
       }
     }
-    arguments.push_back(std::move(pre.arg));
+    arguments.push_back(std::move(arg));
     if (kind == 2) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
       arguments.insert(arguments.end(), count, childArg);

@@ -43,10 +43,12 @@ struct LoggingPost
     : Visitors::DefaultExpressionVisitor<int, const std::vector<std::string> *, std::string> {
   std::vector<std::string> *log;
   std::vector<std::size_t> childCounts;
+  std::vector<int> argsSeen;
   explicit LoggingPost(std::vector<std::string> *log) : log(log) {}
   void visitExpression(const Expr &node) override {
     log->push_back("post " + label(node));
     childCounts.push_back(sub->size());
+    argsSeen.push_back(arg);
     result = label(node);
     if (sub->empty())
       return;
@@ -103,6 +105,18 @@ TEST(Traverse, KeepArgAndUniSubArgsPassArguments) {
   };
   run(v.f->apply(v.g->apply(v.var(0)), v.a->apply()), 1);
   EXPECT_EQ(run.pre.argsSeen, (std::vector<int>{1, 7, 7, 7}));
+}
+
+TEST(Traverse, APreVisitorChangingItsArgumentChangesNothingPassedOn) {
+  Vocabulary v;
+  Traversal run;
+  run.pre.answer = [&run](const Expr &, int) {
+    run.pre.arg = -1;
+    return Visitors::keepArg();
+  };
+  run(v.f->apply(v.g->apply(v.var(0))), 4);
+  EXPECT_EQ(run.pre.argsSeen, (std::vector<int>{4, 4, 4}));
+  EXPECT_EQ(run.post.argsSeen, (std::vector<int>{4, 4, 4}));
 }
 
 TEST(Traverse, SubArgsGiveEachChildItsOwnArgument) {
