@@ -14,10 +14,6 @@ using Status = Expression::ReflectionStatus;
 
 namespace {
 
-bool isBool(const Sort &sort) {
-  return sort.ctor == SMTLibAbsyn::boolSortCtor && sort.args.empty();
-}
-
 bool isLeaf(const Expression &node) {
   return node.shape() == Expression::Shape::Variable ||
          node.shape() == Expression::Shape::Literal ||
@@ -116,7 +112,7 @@ Status ExpressionSurvey::statusOf(Theories::Theory &theory, const Expression &no
   case Expression::Shape::Application: {
     const auto &app = static_cast<const FunctionApp &>(node);
     const auto &argSorts = app.function->argSorts;
-    if (app.args.size() != argSorts.size() || !keptByReflection(theory, app))
+    if (app.args.size() != argSorts.size() || !functionKeptByReflection(theory, app))
       return Status::MayChange;
     bool withLets = false;
     for (std::size_t i = 0; i < app.args.size(); ++i) {
@@ -164,7 +160,7 @@ Status ExpressionSurvey::statusOf(Theories::Theory &theory, const Expression &no
 // Whether reflection keeps an application of this function over arguments
 // it gives back: no argument changes its context's kind, the function is
 // not re-declared and its sorts stay. Depends on the function alone.
-bool ExpressionSurvey::keptByReflection(Theories::Theory &theory, const FunctionApp &app) {
+bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const FunctionApp &app) {
   const SMTLibAbsyn::MonoFunction &function = *app.function;
   if (function.reflectionCheckedFor == &theory)
     return function.keptByReflection;
@@ -191,8 +187,8 @@ bool ExpressionSurvey::keptByReflection(Theories::Theory &theory, const Function
     // keeps a formula. (A declared function, the only kind reflection
     // re-declares, takes terms everywhere.)
     const Sort &sort = *argSorts[i];
-    kept = factsOf(&sort).boolFree ||
-           (contexts[i] == ReflectionVisitorArgument::formula && isBool(sort));
+    kept = factsOf(&sort).boolFree || (contexts[i] == ReflectionVisitorArgument::formula &&
+                                       sort.equals(*SMTLibAbsyn::boolSort));
   }
   function.keptByReflection = kept;
   function.reflectionCheckedFor = &theory;
@@ -236,7 +232,7 @@ ExpressionSurvey::SortFacts &ExpressionSurvey::addFacts(const Sort *sort) {
     SortFacts facts;
     facts.sort = const_cast<Sort *>(current);
     facts.argsBoolFree = argsBoolFree;
-    facts.boolFree = argsBoolFree && !isBool(*current);
+    facts.boolFree = argsBoolFree && !current->equals(*SMTLibAbsyn::boolSort);
     sorts.emplace(current, std::move(facts));
   }
   return sorts.at(sort);

@@ -53,7 +53,7 @@ private:
 
   SMTLibAbsyn::Expression::ReflectionStatus statusOf(Theories::Theory &theory,
                                                      const SMTLibAbsyn::Expression &node);
-  bool keptByReflection(Theories::Theory &theory, const SMTLibAbsyn::FunctionApp &app);
+  bool functionKeptByReflection(Theories::Theory &theory, const SMTLibAbsyn::FunctionApp &app);
   SortFacts &factsOf(const SMTLibAbsyn::Sort *sort);
   SortFacts &addFacts(const SMTLibAbsyn::Sort *sort);
   void noteSort(const SMTLibAbsyn::Sort *sort);
