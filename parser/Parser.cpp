@@ -17,9 +17,11 @@
 // Nesting is limited the way a 10000-entry LR parse stack would limit it:
 // `entries` counts what such a stack would hold for the input read so far
 // (one entry per token or finished construct still waiting for its parent,
-// plus the initial state), except that finished elements of a list are not
-// counted, so a list may be of any length. (f (f ...)) costs two entries per
-// level: the "(" and the function symbol.
+// plus the initial state), except that the finished elements of a list are
+// not counted while the list goes on, so a list may be of any length; a
+// complete list is one entry. (f (f ...)) costs two entries per level, the
+// "(" and the function symbol, and the innermost four: "(", f, its
+// argument list and ")".
 
 namespace {
 
@@ -404,6 +406,9 @@ FunctionDeclC *Parser::parseFunctionDecl() {
   if (kind() == TokenKind::OpenParen && peek(1).kind == TokenKind::OpenParen &&
       peek(2).kind == TokenKind::Symbol) {
     Owned<ListSortedVariableC> parameters(parseSortedVariables());
+    // "(" [SortedVariableC] ")" stay on the stack below the body.
+    held.push();
+    held.push();
     held.push();
     Owned<Term> body(parseTerm());
     held.push();
@@ -613,10 +618,13 @@ Term *Parser::beginTerm() {
     push();
     advance();
     Owned<ListSortedVariableC> variables(parseSortedVariables());
+    // "(" [SortedVariableC] ")" stay on the stack below the body.
+    push();
+    push();
     push();
     TermFrame &frame = termFrames.emplace_back();
     frame.kind = TermFrame::Body;
-    frame.entries = 3;
+    frame.entries = 5;
     frame.quantifier = std::move(quantifier);
     frame.variables = std::move(variables);
     return nullptr;
@@ -687,16 +695,18 @@ Term *Parser::resumeTerm(Term *finished) {
     if (kind() != TokenKind::CloseParen)
       return nullptr;
     push();
+    push();
     advance();
     Term *application = new FunctionTerm(frame.symbolRef.release(), frame.arguments.release());
-    pop(frame.entries + 1);
+    pop(frame.entries + 2);
     termFrames.pop_back();
     return application;
   }
   case TermFrame::BindingTerm: {
     push();
+    push();
     expect(TokenKind::CloseParen);
-    pop(3);
+    pop(4);
     frame.entries -= 2;
     frame.bindings.append(new Binding(std::move(frame.bindingSymbol), term.release()));
     if (kind() == TokenKind::OpenParen) {
@@ -712,18 +722,20 @@ Term *Parser::resumeTerm(Term *finished) {
   }
   case TermFrame::LetBody: {
     push();
+    push();
     expect(TokenKind::CloseParen);
     Term *let = new LetTerm(frame.bindings.release(), term.release());
-    pop(frame.entries + 1);
+    pop(frame.entries + 2);
     termFrames.pop_back();
     return let;
   }
   case TermFrame::Body: {
     push();
+    push();
     expect(TokenKind::CloseParen);
     Term *quantified =
         new QuantifierTerm(frame.quantifier.release(), frame.variables.release(), term.release());
-    pop(frame.entries + 1);
+    pop(frame.entries + 2);
     termFrames.pop_back();
     return quantified;
   }
@@ -782,9 +794,10 @@ Sort *Parser::parseSort() {
       if (kind() != TokenKind::CloseParen)
         break;
       push();
+      push();
       advance();
       finished = new CompositeSort(frame.identifier.release(), frame.sorts.release());
-      pop(3);
+      pop(4);
       sortFrames.pop_back();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -309,6 +310,51 @@ TEST(Parser, NestingLimitIsAboutFiveThousandApplications) {
             nullptr);
   EXPECT_NE(parseText("(benchmark b :k " + repeat("(", 4900) + repeat(")", 4900) + ")").tree,
             nullptr);
+}
+
+// The deepest nesting of each construct that fits a 10000-entry LR stack,
+// counted from the grammar: the benchmark's "(", "benchmark", name and the
+// attribute keyword, plus the initial state, lie below the outermost level.
+// One level more must exhaust the stack.
+TEST(Parser, NestingStopsWhereTheStackWouldPassTenThousandEntries) {
+  struct Limit {
+    const char *name;
+    std::function<std::string(std::size_t)> input;
+    std::size_t deepest; // entries at the deepest point: see each case
+  };
+  auto formula = [](const Nesting &nesting) {
+    return [nesting](std::size_t depth) { return withFormula(nestedBenchmark(nesting, depth)); };
+  };
+  const Limit limits[] = {
+      // 5 + 2 per level + 2 more at the innermost ")": 2n + 7
+      {"application", formula(nestings[0]), 4996},
+      // 5 + 5 per level + the body and ")": 5n + 7
+      {"let body", formula(nestings[1]), 1998},
+      {"quantifier body", formula(nestings[2]), 1998},
+      // 5 + 2 per level + term, annotation and ")": 2n + 8, exactly 10000
+      {"annotation", formula(nestings[3]), 4996},
+      {"binding value", formula(nestings[4]), 1998},
+      // 8 below the sort + 2 per level + 2 at the innermost ")": 2n + 10
+      {"sort",
+       [](std::size_t depth) {
+         return "(benchmark b :extrafuns ((c " + repeat("(L ", depth) + "I" + repeat(")", depth) +
+                ")) :formula p)";
+       },
+       4995},
+      // 5 + 2 per level + 1 at the innermost ")": 2n + 6
+      {"S-expression",
+       [](std::size_t depth) {
+         return "(benchmark b :k " + repeat("(", depth) + repeat(")", depth) + ")";
+       },
+       4997},
+  };
+  for (const Limit &limit : limits) {
+    ParseOutcome fits = parseText(limit.input(limit.deepest));
+    EXPECT_NE(fits.tree, nullptr) << limit.name << ": " << fits.errors;
+    ParseOutcome exhausted = parseText(limit.input(limit.deepest + 1));
+    EXPECT_EQ(exhausted.tree, nullptr) << limit.name;
+    EXPECT_EQ(exhausted.errors, kExhausted) << limit.name;
+  }
 }
 
 TEST(Parser, SyntaxErrorInsideDeepNesting) {
