@@ -140,7 +140,8 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     // be on its way while the visit starts.
     SMTLibAbsyn::prefetchForVisit(*top.node);
     top.node->accept(pre);
-    CountingPtr<PreVisitResult> answer = std::move(pre.result);
+    // A copy: the visitor keeps its answer until its next visit sets another.
+    CountingPtr<PreVisitResult> answer = pre.result;
     const int kind = answer == keepArg() ? 0 : answer->kind();
     if (kind == 1) {
       auto &again = static_cast<TryAgainResult<A> &>(*answer);

@@ -119,6 +119,17 @@ TEST(Traverse, APreVisitorChangingItsArgumentChangesNothingPassedOn) {
   EXPECT_EQ(run.post.argsSeen, (std::vector<int>{4, 4, 4}));
 }
 
+TEST(Traverse, ThePreVisitorKeepsItsLastAnswer) {
+  Vocabulary v;
+  Traversal run;
+  const Answer last = Visitors::uniSubArgs(7);
+  run.pre.answer = [&last](const Expr &node, int) {
+    return label(node) == "a" ? last : Visitors::keepArg();
+  };
+  run(v.f->apply(v.g->apply(v.var(0)), v.a->apply()));
+  EXPECT_EQ(run.pre.result, last);
+}
+
 TEST(Traverse, SubArgsGiveEachChildItsOwnArgument) {
   Vocabulary v;
   Traversal run;
