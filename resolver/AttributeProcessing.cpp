@@ -38,11 +38,9 @@ void ParseTreeTranslator::warnIgnored(Attribute *attribute) {
 
 void ParseTreeTranslator::processAttributes(Benchmark &target, ListAttribute *attributes) {
   beginAttributes(target);
-  for (ListAttribute *list = attributes; list; list = list->listAttribute) {
+  // The tree stays its caller's, whole: only read here.
+  for (ListAttribute *list = attributes; list; list = list->listAttribute)
     processAttribute(list->attribute);
-    // Nothing refers to a translated attribute's parse tree any more.
-    discardSubtree(list->attribute);
-  }
   finishAttributes();
 }
 

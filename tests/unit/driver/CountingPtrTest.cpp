@@ -43,6 +43,12 @@ TEST(CountingPtr, NullIsHarmlessAndComparesByIdentity) {
   CountingPtr<Tracked> x(new Tracked(&alive)), y(new Tracked(&alive));
   EXPECT_NE(x, y);
   EXPECT_EQ(x < y, x.get() < y.get());
+  // Against plain pointers, either way round, also through a base.
+  Tracked *raw = y.get();
+  CountingPtr<Derived> derived(new Derived(&alive));
+  Tracked *base = derived.get();
+  EXPECT_TRUE(y == raw && raw == y && x != raw && raw != x);
+  EXPECT_TRUE(derived == base && base == derived && x != base);
   EXPECT_EQ(sizeof(x), sizeof(void *));
 }
 

@@ -1,0 +1,23 @@
+#include "resolver/ParseTreeTranslator.h"
+
+#include "ExpressionText.h"
+#include "ParsedInput.h"
+#include "parser/PrintAbsyn.h"
+#include "resolver/Benchmark.h"
+
+// Translating a whole parsed benchmark leaves its tree to the caller as it
+// was: the caller may read it again, for messages or another translation.
+TEST(AttributeProcessing, ProcessingAttributesOnlyReadsTheTree) {
+  const std::string text = "(benchmark b :logic LRM :extrafuns ((c Int)) :formula (= c 1))";
+  ParsedInput::ParsedTree tree = ParsedInput::parseText(text);
+  ASSERT_NE(tree, nullptr);
+  const std::string before = printNode(tree.get());
+  CountingPtr<Resolver::Benchmark> translated = new Resolver::Benchmark();
+  {
+    Resolver::ParseTreeTranslator translator;
+    translator.processAttributes(*translated,
+                                 static_cast<::Benchmark *>(tree.get())->listAttribute);
+  }
+  EXPECT_EQ(ExpressionText::show(translated->formula), "(= c 1)");
+  EXPECT_EQ(printNode(tree.get()), before);
+}
