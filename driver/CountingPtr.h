@@ -81,7 +81,9 @@ template <class T, class U> bool operator!=(const CountingPtr<T> &a, const Count
   return !(a == b);
 }
 // Against a plain pointer too, either way round and with !=.
-template <class T, class U> bool operator==(const CountingPtr<T> &a, U *b) { return a.get() == b; }
+template <class T, class U> bool operator==(const CountingPtr<T> &a, U *b) {
+  return a.get() == b;
+}
 template <class T> bool operator==(const CountingPtr<T> &a, std::nullptr_t) { return !a; }
 template <class T> bool operator!=(const CountingPtr<T> &a, std::nullptr_t) { return bool(a); }
 template <class T> bool operator<(const CountingPtr<T> &a, const CountingPtr<T> &b) {
