@@ -366,7 +366,7 @@ public:
   ListAttribute &operator=(const ListAttribute &other);
   ~ListAttribute() override;
   void accept(Visitor *v) override;
-  ListAttribute *clone() const;
+  virtual ListAttribute *clone() const;
   void swap(ListAttribute &other);
 };
 
@@ -429,7 +429,7 @@ public:
   ListSort &operator=(const ListSort &other);
   ~ListSort() override;
   void accept(Visitor *v) override;
-  ListSort *clone() const;
+  virtual ListSort *clone() const;
   void swap(ListSort &other);
 };
 
@@ -474,7 +474,7 @@ public:
   ListSortDeclC &operator=(const ListSortDeclC &other);
   ~ListSortDeclC() override;
   void accept(Visitor *v) override;
-  ListSortDeclC *clone() const;
+  virtual ListSortDeclC *clone() const;
   void swap(ListSortDeclC &other);
 };
 
@@ -572,7 +572,7 @@ public:
   ListTerm &operator=(const ListTerm &other);
   ~ListTerm() override;
   void accept(Visitor *v) override;
-  ListTerm *clone() const;
+  virtual ListTerm *clone() const;
   void swap(ListTerm &other);
 };
 
@@ -601,7 +601,7 @@ public:
   ListBindingC &operator=(const ListBindingC &other);
   ~ListBindingC() override;
   void accept(Visitor *v) override;
-  ListBindingC *clone() const;
+  virtual ListBindingC *clone() const;
   void swap(ListBindingC &other);
 };
 
@@ -719,7 +719,7 @@ public:
   ListFunctionDeclC &operator=(const ListFunctionDeclC &other);
   ~ListFunctionDeclC() override;
   void accept(Visitor *v) override;
-  ListFunctionDeclC *clone() const;
+  virtual ListFunctionDeclC *clone() const;
   void swap(ListFunctionDeclC &other);
 };
 
@@ -748,7 +748,7 @@ public:
   ListSortedVariableC &operator=(const ListSortedVariableC &other);
   ~ListSortedVariableC() override;
   void accept(Visitor *v) override;
-  ListSortedVariableC *clone() const;
+  virtual ListSortedVariableC *clone() const;
   void swap(ListSortedVariableC &other);
 };
 
@@ -906,7 +906,7 @@ public:
   ListIndexC &operator=(const ListIndexC &other);
   ~ListIndexC() override;
   void accept(Visitor *v) override;
-  ListIndexC *clone() const;
+  virtual ListIndexC *clone() const;
   void swap(ListIndexC &other);
 };
 
@@ -935,7 +935,7 @@ public:
   ListAnnotation &operator=(const ListAnnotation &other);
   ~ListAnnotation() override;
   void accept(Visitor *v) override;
-  ListAnnotation *clone() const;
+  virtual ListAnnotation *clone() const;
   void swap(ListAnnotation &other);
 };
 
@@ -1009,7 +1009,7 @@ public:
   ListSExpr &operator=(const ListSExpr &other);
   ~ListSExpr() override;
   void accept(Visitor *v) override;
-  ListSExpr *clone() const;
+  virtual ListSExpr *clone() const;
   void swap(ListSExpr &other);
 };
 
