@@ -153,12 +153,11 @@ void BenchmarkWriter::sortsOf(const CountingPtr<SMTLibAbsyn::Expression> &expres
 
 void BenchmarkWriter::startPass() {
   handledInPass.clear();
-  recentlyHandled.fill(nullptr);
+  recentlyHandled.clear();
 }
 
 bool BenchmarkWriter::handledBefore(const Sort *sort) {
-  const Sort *&recent =
-      recentlyHandled[(reinterpret_cast<std::uintptr_t>(sort) >> 4) % recentlyHandled.size()];
+  const Sort *&recent = recentlyHandled.slotFor(sort);
   if (recent == sort)
     return true;
   if (!handledInPass.count(sort))

@@ -6,12 +6,12 @@
 #include "backend/NameMangler.h"
 #include "backend/OutputBuffer.h"
 #include "backend/OutputIdentifiers.h"
+#include "backend/RecentSorts.h"
 #include "backend/RelationAxiomWriter.h"
 #include "backend/SortSet.h"
 #include "resolver/Benchmark.h"
 #include "theories/TupleSortCtor.h"
 
-#include <array>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -93,9 +93,8 @@ private:
   // again for such a sort changes nothing, so it is skipped at once; the
   // key keeps the sort alive so that its address stays its own.
   std::unordered_map<const SMTLibAbsyn::Sort *, CountingPtr<SMTLibAbsyn::Sort>> handledInPass;
-  // A few of those, by address bits, checked first: handleSort is asked at
-  // every node, and a benchmark has few distinct sort objects.
-  std::array<const SMTLibAbsyn::Sort *, 64> recentlyHandled{};
+  // A few of those, checked first.
+  RecentSorts<const SMTLibAbsyn::Sort *> recentlyHandled;
   bool handledBefore(const SMTLibAbsyn::Sort *sort);
   void startPass();
   // The sorts whose handleSort call did work in the declaring pass, in

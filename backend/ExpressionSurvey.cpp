@@ -196,7 +196,7 @@ bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const 
 }
 
 ExpressionSurvey::SortFacts &ExpressionSurvey::factsOf(const Sort *sort) {
-  auto &recent = recentSorts[(reinterpret_cast<std::uintptr_t>(sort) >> 4) % recentSorts.size()];
+  auto &recent = recentSorts.slotFor(sort);
   if (recent.first == sort)
     return *recent.second;
   auto found = sorts.find(sort);

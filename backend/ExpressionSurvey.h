@@ -1,9 +1,9 @@
 #pragma once
 
 #include "absyn/Expression.h"
+#include "backend/RecentSorts.h"
 #include "resolver/TranslationObserver.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -60,7 +60,7 @@ private:
   void noteSortsOf(const SMTLibAbsyn::Expression &node);
 
   std::unordered_map<const SMTLibAbsyn::Sort *, SortFacts> sorts;
-  std::array<std::pair<const SMTLibAbsyn::Sort *, SortFacts *>, 64> recentSorts{};
+  RecentSorts<std::pair<const SMTLibAbsyn::Sort *, SortFacts *>> recentSorts;
 
   struct Frame {
     const SMTLibAbsyn::Expression *node;

@@ -124,8 +124,7 @@ void NameMangler::writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::So
 }
 
 const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
-  RecentSortName &recent =
-      recentSortNames[(reinterpret_cast<std::uintptr_t>(sort.get()) >> 4) % recentSortNames.size()];
+  RecentSortName &recent = recentSortNames.slotFor(sort.get());
   if (recent.sort == sort.get())
     return *recent.name;
   auto known = sortNames.find(sort.get());

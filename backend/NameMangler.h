@@ -4,9 +4,9 @@
 #include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
+#include "backend/RecentSorts.h"
 #include "driver/StableStringMap.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,14 +77,13 @@ private:
   std::unordered_map<const SMTLibAbsyn::Sort *,
                      std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
       sortNames;
-  // A few of those by address bits, checked first: a benchmark has few
-  // distinct sorts, and declarations and operations ask for them again
-  // and again.
+  // A few of those, checked first: declarations and operations ask for
+  // the same few sorts again and again.
   struct RecentSortName {
     const SMTLibAbsyn::Sort *sort = nullptr;
     const std::string *name = nullptr;
   };
-  std::array<RecentSortName, 64> recentSortNames{};
+  RecentSorts<RecentSortName> recentSortNames;
 };
 
 } // namespace SMTBackend

@@ -36,9 +36,7 @@ Reflection::Reflection(const CountingPtr<Resolver::Benchmark> &benchmark)
       core(benchmark->theory ? benchmark->theory->coreTheory() : nullptr) {}
 
 CountingPtr<Sort> Reflection::reflectSort(const CountingPtr<Sort> &sort, bool topLevel) {
-  RecentSort &recent =
-      recentSorts[((reinterpret_cast<std::uintptr_t>(sort.get()) >> 4) * 2 + topLevel) %
-                  recentSorts.size()];
+  RecentSort &recent = recentSorts.slotFor(sort.get(), topLevel);
   if (recent.sort == sort.get() && recent.topLevel == topLevel)
     return recent.reflected;
   auto cached = reflectedSorts.find(sort.get());

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "absyn/Expression.h"
+#include "backend/RecentSorts.h"
 #include "resolver/Benchmark.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -90,14 +90,14 @@ private:
     CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
   };
   std::unordered_map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
-  // A few answers of reflectSort by address bits, checked first: it is
+  // A few answers of reflectSort, checked first: it is
   // asked at every application, and a benchmark has few distinct sorts.
   struct RecentSort {
     const SMTLibAbsyn::Sort *sort = nullptr;
     bool topLevel = false;
     SMTLibAbsyn::Sort *reflected = nullptr;
   };
-  std::array<RecentSort, 64> recentSorts{};
+  RecentSorts<RecentSort, 2> recentSorts; // a slot for each topLevel
 };
 
 } // namespace SMTBackend
