@@ -10,3 +10,10 @@
 // buffer) write their message and end the process with status 2.
 void startScanner(FILE *input);
 void nextToken(Token &token);
+// The same, for callers that take the token by value; the parser fills one
+// token object over and over to keep the text's buffer.
+inline Token nextToken() {
+  Token token;
+  nextToken(token);
+  return token;
+}

@@ -33,8 +33,10 @@ std::vector<Expected> scan(const std::string &input) {
   Token token;
   for (nextToken(token); token.kind != K::EndOfInput; nextToken(token))
     tokens.push_back({token.kind, token.text});
+  // End of input keeps coming, in either form of the call.
   nextToken(token);
   EXPECT_EQ(token.kind, K::EndOfInput);
+  EXPECT_EQ(nextToken().kind, K::EndOfInput);
   std::fclose(stream);
   return tokens;
 }
