@@ -18,12 +18,12 @@ constexpr const char *kProductTitle = "cartesian products";
 } // namespace
 
 void RelationAxiomWriter::writeInstanceHeader(const CountingPtr<SMTLibAbsyn::Sort> &sort,
-                                              const char *title) {
+                                              std::string_view title) {
   out << kRule << '\n' << ";; Instance " << mangler.sortName(sort) << " of " << title << "\n\n";
 }
 
 void RelationAxiomWriter::writeInstanceFooter(const CountingPtr<SMTLibAbsyn::Sort> &sort,
-                                              const char *title) {
+                                              std::string_view title) {
   out << '\n'
       << ";; End: Instance " << mangler.sortName(sort) << " of " << title << '\n'
       << kRule << "\n\n";

@@ -99,4 +99,16 @@ TEST(RelationAxiomWriter, GeneratedNamesAreRecorded) {
   EXPECT_THROW(f.writer.writeTupleTheory(f.tuple({f.elem})), SMTBackend::NameClashException);
 }
 
+TEST(RelationAxiomWriter, StandsAloneAndFramesAnyTitle) {
+  OutputBuffer out;
+  NameMangler mangler;
+  RelationAxiomWriter writer(out, mangler);
+  const auto sort = Sort::make(new SortCtor("Elem", 0));
+  writer.writeInstanceHeader(sort, std::string("a title"));
+  writer.writeInstanceFooter(sort, "a title");
+  EXPECT_EQ(out.str(), kRule +
+                           "\n;; Instance Elem of a title\n\n\n;; End: Instance Elem of a title\n" +
+                           kRule + "\n\n");
+}
+
 } // namespace
