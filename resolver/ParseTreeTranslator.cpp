@@ -1,6 +1,7 @@
 #include "resolver/ParseTreeTranslator.h"
 
 #include "parser/PrintAbsyn.h"
+#include "resolver/Benchmark.h"
 #include "resolver/TranslationException.h"
 
 namespace Resolver {
@@ -11,7 +12,8 @@ using SMTLibAbsyn::Variable;
 ParseTreeTranslator::PseudoTerm ParseTreeTranslator::buildMarker;
 ParseTreeTranslator::PseudoTerm ParseTreeTranslator::bindMarker;
 
-ParseTreeTranslator::ParseTreeTranslator() = default;
+ParseTreeTranslator::ParseTreeTranslator()
+    : ownBenchmark(new Benchmark()), benchmark(ownBenchmark.get()) {}
 ParseTreeTranslator::~ParseTreeTranslator() = default;
 
 void ParseTreeTranslator::checkSortNameFree(const std::string &name) const {

@@ -220,6 +220,9 @@ private:
       plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
+  // What the attribute operations fill when they are called without
+  // processAttributes or beginAttributes.
+  CountingPtr<Benchmark> ownBenchmark;
   // The benchmark being filled by processAttributes, and whether its
   // :logic has been processed.
   Benchmark *benchmark = nullptr;
