@@ -146,11 +146,14 @@ public:
   // translateReference.
   Sorts spareSorts;
 
-private:
+  // The steps of translateTerm, open so that the stacks can be driven one
+  // step at a time.
   void stepTerm();
   void expandTerm(Term *term);
   CountingPtr<SMTLibAbsyn::Expression> buildTerm(Term *term);
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
+
+private:
 
   void warnIgnored(Attribute *attribute);
   // Start loading the function-table slots of the names that term applies
