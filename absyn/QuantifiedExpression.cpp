@@ -24,4 +24,14 @@ CountingPtr<QuantifiedExpression> exists(Binder::Names names, Binder::Sorts sort
   return new QuantifiedExpression(1, std::move(names), std::move(sorts), std::move(body));
 }
 
+CountingPtr<QuantifiedExpression> QuantifiedExpression::forall(Names names, Sorts sorts,
+                                                               CountingPtr<Expression> body) {
+  return SMTLibAbsyn::forall(std::move(names), std::move(sorts), std::move(body));
+}
+
+CountingPtr<QuantifiedExpression> QuantifiedExpression::exists(Names names, Sorts sorts,
+                                                               CountingPtr<Expression> body) {
+  return SMTLibAbsyn::exists(std::move(names), std::move(sorts), std::move(body));
+}
+
 } // namespace SMTLibAbsyn

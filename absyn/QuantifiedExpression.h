@@ -22,6 +22,12 @@ public:
   void accept(ExpressionVisitor &visitor) override;
   CountingPtr<Expression> withChildren(const Children &children) override;
 
+  // The factories below, also reachable through the class.
+  static CountingPtr<QuantifiedExpression> forall(Names names, Sorts sorts,
+                                                  CountingPtr<Expression> body);
+  static CountingPtr<QuantifiedExpression> exists(Names names, Sorts sorts,
+                                                  CountingPtr<Expression> body);
+
   const std::int32_t quantifier;
 };
 

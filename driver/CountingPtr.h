@@ -20,9 +20,7 @@ public:
     if (pointee)
       pointee->incRef();
   }
-  CountingPtr(CountingPtr &&other) noexcept : pointee(other.pointee) {
-    other.pointee = nullptr;
-  }
+  CountingPtr(CountingPtr &&other) noexcept : pointee(other.pointee) { other.pointee = nullptr; }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U *, T *>>>
   CountingPtr(const CountingPtr<U> &other) : CountingPtr(other.get()) {}
 
@@ -42,9 +40,7 @@ public:
       old->decRef();
     return *this;
   }
-  CountingPtr &operator=(const CountingPtr &other) {
-    return *this = other.pointee;
-  }
+  CountingPtr &operator=(const CountingPtr &other) { return *this = other.pointee; }
   CountingPtr &operator=(CountingPtr &&other) noexcept {
     if (this != &other) {
       T *old = pointee;
@@ -66,7 +62,8 @@ public:
     return CountingPtr<U>(dynamic_cast<U *>(pointee));
   }
 
-private:
+  // The object held, or null. Open for reading; changing it directly skips
+  // the counting.
   T *pointee = nullptr;
 };
 
@@ -84,8 +81,12 @@ template <class T, class U> bool operator!=(const CountingPtr<T> &a, const Count
 template <class T, class U> bool operator==(const CountingPtr<T> &a, U *b) {
   return a.get() == b;
 }
-template <class T> bool operator==(const CountingPtr<T> &a, std::nullptr_t) { return !a; }
-template <class T> bool operator!=(const CountingPtr<T> &a, std::nullptr_t) { return bool(a); }
+template <class T> bool operator==(const CountingPtr<T> &a, std::nullptr_t) {
+  return !a;
+}
+template <class T> bool operator!=(const CountingPtr<T> &a, std::nullptr_t) {
+  return bool(a);
+}
 template <class T> bool operator<(const CountingPtr<T> &a, const CountingPtr<T> &b) {
   return std::less<T *>()(a.get(), b.get());
 }

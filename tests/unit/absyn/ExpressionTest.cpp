@@ -48,6 +48,8 @@ TEST(Expression, BinderChildrenAndSorts) {
   auto some = exists({"x"}, {v.intSort}, body);
   EXPECT_EQ(all->quantifier, 0);
   EXPECT_EQ(some->quantifier, 1);
+  EXPECT_EQ(QuantifiedExpression::forall({"x"}, {v.intSort}, body)->quantifier, 0);
+  EXPECT_EQ(QuantifiedExpression::exists({"x"}, {v.intSort}, body)->quantifier, 1);
   EXPECT_EQ(all->numChildren(), 1u);
   EXPECT_EQ(all->child(0), body);
   EXPECT_EQ(all->getSort(), boolSort) << "Bool whatever the body";

@@ -201,7 +201,7 @@ TEST(BenchmarkLetElimination, RemovesTermLetsFromAssumptionsAndTheFormula) {
                    ":assumption (let ((x 1)) (> x 0))"
                    ":formula (> (let ((x 2) (z 3)) (f z)) 0)");
   CountingPtr<SMTLibAbsyn::Expression> unchanged = benchmark->assumptions[1];
-  Substitutions::eliminateLets(*benchmark);
+  Substitutions::eliminateLets(benchmark);
   EXPECT_EQ(shownAssumptions(*benchmark),
             (std::vector<std::string>{"(forall ((y Int)) (= (+ (f #0) (f #0)) #0))",
                                       "(let ((x 1)) (> #0 0))"}));
