@@ -2,8 +2,8 @@
 
 #include "absyn/Expression.h"
 #include "driver/CountingPtr.h"
-#include "resolver/ExpandableMonoFunction.h"
 #include "resolver/AnswerTable.h"
+#include "resolver/ExpandableMonoFunction.h"
 #include "resolver/IdentityKey.h"
 #include "resolver/SortCtorFamily.h"
 

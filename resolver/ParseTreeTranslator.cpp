@@ -59,7 +59,18 @@ void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr
   literalSorts.emplace(kind, sort);
 }
 
+void ParseTreeTranslator::rebuildBindingIndex() const {
+  innermostPositions.clear();
+  shadowedPositions.clear();
+  for (std::size_t position = 0; position < boundNames.size(); ++position) {
+    auto [entry, fresh] = innermostPositions.try_emplace(boundNames[position], position);
+    shadowedPositions.push_back(fresh ? noBinding : entry->second);
+    entry->second = position;
+  }
+}
+
 void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
+  syncBindingIndex();
   auto [entry, fresh] = innermostPositions.try_emplace(name, boundNames.size());
   shadowedPositions.push_back(fresh ? noBinding : entry->second);
   entry->second = boundNames.size();
@@ -68,6 +79,7 @@ void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr
 }
 
 void ParseTreeTranslator::popBinding() {
+  syncBindingIndex();
   auto entry = innermostPositions.find(boundNames.back());
   if (shadowedPositions.back() == noBinding)
     innermostPositions.erase(entry);
@@ -84,6 +96,7 @@ CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &nam
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name,
                                                           std::size_t hash) const {
+  syncBindingIndex();
   // Most applications are outside any binder.
   if (innermostPositions.empty())
     return nullptr;

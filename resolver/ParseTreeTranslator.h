@@ -6,6 +6,7 @@
 #include "parser/ParseTree.h"
 #include "resolver/FunctionFamily.h"
 #include "resolver/FunctionTable.h"
+#include "resolver/WorkStack.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +94,9 @@ public:
   // --- Attributes; they fill the benchmark given to processAttributes.
 
   void processAttributes(Benchmark &benchmark, ListAttribute *attributes);
+  void processAttributes(const CountingPtr<Benchmark> &benchmark, ListAttribute *attributes) {
+    processAttributes(*benchmark, attributes);
+  }
   // processAttributes one attribute at a time: begin, each attribute in
   // input order, finish (which checks what the whole benchmark needs).
   void beginAttributes(Benchmark &benchmark);
@@ -139,9 +143,9 @@ public:
   // --- Work stacks of translateTerm; empty between calls that succeed.
 
   // Terms still to be expanded, and markers. Not owned.
-  std::vector<Term *> pendingTerms;
+  WorkStack<Term *> pendingTerms;
   // Translated subterms waiting for their parent.
-  Expressions results;
+  WorkStack<CountingPtr<SMTLibAbsyn::Expression>> results;
   // Kept between applications for their argument sorts; see
   // translateReference.
   Sorts spareSorts;
@@ -154,7 +158,6 @@ public:
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
 
 private:
-
   void warnIgnored(Attribute *attribute);
   // Start loading the function-table slots of the names that term applies
   // or that declarations declare; see NamePrefetch.cpp.
@@ -204,9 +207,16 @@ private:
   // that a variable is found without scanning the scope; shadowedPositions
   // (parallel to boundNames) holds what each binding hid, noBinding if
   // nothing, to be restored when it is popped.
-  std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
-  std::vector<std::size_t> shadowedPositions;
+  // Both are rebuilt when boundNames was changed other than through
+  // pushBinding and popBinding, which a different length shows.
+  mutable std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
+  mutable std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
+  void syncBindingIndex() const {
+    if (shadowedPositions.size() != boundNames.size())
+      rebuildBindingIndex();
+  }
+  void rebuildBindingIndex() const;
   // One sort object per constructor and argument objects written in the
   // input, so that every later table keyed by sort identity (instances of
   // polymorphic families, the writer's per-sort work) sees each sort once
@@ -221,6 +231,10 @@ private:
   // names are written at almost every declaration and quantifier.
   mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>, NameHash, NameEqual>
       plainSorts;
+  // The sizes of the two sort tables plainSorts was filled under; a table
+  // filled other than through the declare operations changes its size.
+  mutable std::size_t plainSortsFamilies = 0;
+  mutable std::size_t plainSortsSynonyms = 0;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
   // What the attribute operations fill when they are called without

@@ -150,6 +150,11 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
   auto *plain = asExactly<SymbolIdent>(identifier);
   if (plain) {
+    if (plainSortsFamilies != sortFamilies.size() || plainSortsSynonyms != sortSynonyms.size()) {
+      plainSorts.clear();
+      plainSortsFamilies = sortFamilies.size();
+      plainSortsSynonyms = sortSynonyms.size();
+    }
     auto known = plainSorts.find(HashedName{plain->symbol, hashOf(*plain)});
     if (known != plainSorts.end())
       return known->second;

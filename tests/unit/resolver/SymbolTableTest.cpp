@@ -99,6 +99,22 @@ TEST_F(SymbolTableTest, VariablesAreDeBruijnIndicesOfTheInnermostBinding) {
   EXPECT_TRUE(translator.boundNames.empty());
 }
 
+// The scope and the sort tables are open fields; what is written into them
+// directly counts as if it had been declared.
+TEST_F(SymbolTableTest, TablesFilledDirectlyAreSeen) {
+  CountingPtr<TypedSort> listSort = sortOf("(List Int)");
+  translator.boundNames = {"x", "y", "x"};
+  translator.boundSorts = {vocabulary.intSort, vocabulary.intSort, listSort};
+  EXPECT_EQ(translator.lookupVariable("x")->sort, listSort);
+  EXPECT_EQ(translator.lookupVariable("y")->index, 1);
+  translator.popBinding();
+  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
+
+  EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
+  translator.sortSynonyms["Int"] = listSort;
+  EXPECT_EQ(sortOf("Int"), listSort);
+}
+
 TEST_F(SymbolTableTest, BoundVariablesHideFunctionsAndTakeNoArguments) {
   translator.pushBinding("g", SMTLibAbsyn::boolSort);
   auto variable = dynamicCast<SMTLibAbsyn::Variable>(
