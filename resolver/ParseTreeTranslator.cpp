@@ -59,21 +59,22 @@ void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr
   literalSorts.emplace(kind, sort);
 }
 
+void ParseTreeTranslator::indexBinding(const std::string &name, std::size_t position) const {
+  auto [entry, fresh] = innermostPositions.try_emplace(name, position);
+  shadowedPositions.push_back(fresh ? noBinding : entry->second);
+  entry->second = position;
+}
+
 void ParseTreeTranslator::rebuildBindingIndex() const {
   innermostPositions.clear();
   shadowedPositions.clear();
-  for (std::size_t position = 0; position < boundNames.size(); ++position) {
-    auto [entry, fresh] = innermostPositions.try_emplace(boundNames[position], position);
-    shadowedPositions.push_back(fresh ? noBinding : entry->second);
-    entry->second = position;
-  }
+  for (std::size_t position = 0; position < boundNames.size(); ++position)
+    indexBinding(boundNames[position], position);
 }
 
 void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
   syncBindingIndex();
-  auto [entry, fresh] = innermostPositions.try_emplace(name, boundNames.size());
-  shadowedPositions.push_back(fresh ? noBinding : entry->second);
-  entry->second = boundNames.size();
+  indexBinding(name, boundNames.size());
   boundNames.push_back(name);
   boundSorts.push_back(sort);
 }

@@ -216,6 +216,8 @@ private:
     if (shadowedPositions.size() != boundNames.size())
       rebuildBindingIndex();
   }
+  // Records the binding of name at position as the innermost one.
+  void indexBinding(const std::string &name, std::size_t position) const;
   void rebuildBindingIndex() const;
   // One sort object per constructor and argument objects written in the
   // input, so that every later table keyed by sort identity (instances of
