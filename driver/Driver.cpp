@@ -36,7 +36,7 @@ int runDriver(int argc, char **argv) {
   std::fflush(stderr);
 
   resourcesDirectory =
-      resourcesDirectoryFor(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
+      locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
 
   // The input stays open until the process ends.
   FILE *input = stdin;

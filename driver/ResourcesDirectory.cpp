@@ -1,5 +1,6 @@
 #include "driver/ResourcesDirectory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -28,6 +29,24 @@ std::string resourcesDirectoryFor(const std::string &programPath,
     return folder + kResourcesSuffix;
   // Nothing to go by: look in the current folder.
   return std::string(kResourcesSuffix + 1);
+}
+
+namespace {
+
+bool isDirectory(const std::string &path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+std::string locateResourcesDirectory(const std::string &programPath,
+                                     const std::string &executablePath) {
+  std::string besideProgram = resourcesDirectoryFor(programPath, executablePath);
+  if (isDirectory(besideProgram) || executablePath.empty())
+    return besideProgram;
+  std::string besideExecutable = resourcesDirectoryFor(executablePath, std::string());
+  return isDirectory(besideExecutable) ? besideExecutable : besideProgram;
 }
 
 std::string runningExecutablePath() {

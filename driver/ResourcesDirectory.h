@@ -13,5 +13,13 @@ extern std::string resourcesDirectory;
 std::string resourcesDirectoryFor(const std::string &programPath,
                                   const std::string &executablePath);
 
+// The folder that the driver uses: the one beside the program path, unless
+// that folder does not exist and the one beside the executable itself does
+// (a link to an installed program, or a program started through a folder
+// that holds no templates). A missing folder is still reported by the
+// template set when a template is first needed.
+std::string locateResourcesDirectory(const std::string &programPath,
+                                     const std::string &executablePath);
+
 // The path of the running executable, or empty if the system will not say.
 std::string runningExecutablePath();

@@ -38,6 +38,21 @@ TEST(ResourcesDirectory, FolderOfTheProgramPath) {
         << c.programPath << " / " << c.executablePath;
 }
 
+TEST(ResourcesDirectory, ALinkElsewhereFallsBackToTheExecutablesFolder) {
+  std::string installed = testing::TempDir() + "installed-bin";
+  std::string templates = installed + "/resources/smt-backend";
+  ASSERT_EQ(std::system(("mkdir -p " + templates).c_str()), 0);
+  // The program path's own folder holds templates: it wins.
+  EXPECT_EQ(locateResourcesDirectory(installed + "/tarnwick", "/elsewhere/tarnwick"),
+            templates + "/");
+  // Started through a link in a folder without templates.
+  EXPECT_EQ(locateResourcesDirectory("/no/such/folder/tarnwick", installed + "/tarnwick"),
+            templates + "/");
+  // Neither folder has them: the program path's, so that the error names it.
+  EXPECT_EQ(locateResourcesDirectory("/no/such/folder/tarnwick", "/nor/here/tarnwick"),
+            "/no/such/folder/resources/smt-backend/");
+}
+
 TEST(ResourcesDirectory, RunningExecutableIsThisTest) {
   std::string path = runningExecutablePath();
   EXPECT_NE(path.find("test_frontend_driver"), std::string::npos) << path;
