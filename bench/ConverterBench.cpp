@@ -1,7 +1,7 @@
 // Throughput of the SMT-LIB 1.2 to 2.6 converter, and the memory a conversion takes.
 //
 // The input is the SMT-LIB 1.2 file named by TARNWICK_BENCH_INPUT (for instance the .smt
-// that the shared generator writes, `gen_smt12.py sets 50 OUT`); without it a synthetic
+// that `bench/gen_smt12.py sets 50 PREFIX` writes); without it a synthetic
 // benchmark of about 50 MB in the shape of the pre-processor's output is built in memory.
 
 #include "converter/Converter.h"

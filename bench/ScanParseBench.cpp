@@ -1,7 +1,7 @@
 // Scanning and parsing throughput, and the memory the parse tree takes.
 //
 // The input is the file named by TARNWICK_BENCH_INPUT (for instance one
-// written by the shared generator, `gen.py sets 50 OUT`); without it a
+// written by `bench/gen.py sets 50 OUT`); without it a
 // synthetic benchmark of about 50 MB is written to a temporary file.
 
 #include "parser/Parser.h"

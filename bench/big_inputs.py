@@ -13,34 +13,27 @@ logarithms and prints Markdown tables for bench/RESULTS.md.
   --stack-kb every run gets this stack limit (default 1024), so a pass that
              recursed over the input's depth would crash here
 
-Generators: ../shared/bench/gen.py and gen_smt12.py beside the repository, or
-the folder named by $TARNWICK_BENCH_GEN or --gen-dir. Data: $BENCH_DATA or
-<temp dir>/tarnwick-bench; nothing is written into the repository.
+Generators: gen.py, gen_smt12.py and gen_many_sorts.py beside this script.
+Data: --data-dir, else $BENCH_DATA, else <temp dir>/tarnwick-bench; an input
+already there is used as it is. Nothing is written into the repository.
 
 Usage:
-  bench/big_inputs.py --program build-perf/tarnwick [--families sets,flat]
-                      [--sizes 1,3,10,30,100] [--repeat 3] [--compare]
-  bench/big_inputs.py --program build-perf/tarnwick --many-sorts 1000,3000,10000,30000
+  bench/big_inputs.py --program build/release/tarnwick [--converter build/release/smt1to2]
+                      [--families sets,flat] [--sizes 1,3,10,30,100] [--repeat 3] [--compare]
+  bench/big_inputs.py --program build/release/tarnwick --many-sorts 1000,3000,10000,30000
 """
 import argparse
 import math
 import os
-import resource
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.dont_write_bytecode = True  # keep the bench folder free of generated files
+from measure import measure, peak_source  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.dirname(HERE)
 MB = 1000 * 1000
-
-
-def gen_dir(args):
-    d = args.gen_dir or os.environ.get("TARNWICK_BENCH_GEN") or os.path.join(REPO, "..", "shared", "bench")
-    if not os.path.exists(os.path.join(d, "gen.py")):
-        sys.exit("generators not found in %s (give --gen-dir)" % d)
-    return d
 
 
 def data_dir():
@@ -56,14 +49,14 @@ def ensure(path, command):
     return path
 
 
-def ext_file(args, family, size):
+def ext_file(family, size):
     path = os.path.join(data_dir(), "%s-%gMB.ext.smt" % (family, size))
-    return ensure(path, [sys.executable, os.path.join(gen_dir(args), "gen.py"), family, str(size), path])
+    return ensure(path, [sys.executable, os.path.join(HERE, "gen.py"), family, str(size), path])
 
 
-def twin_files(args, family, size):
+def twin_files(family, size):
     prefix = os.path.join(data_dir(), "%s-%gMB" % (family, size))
-    ensure(prefix + ".smt2", [sys.executable, os.path.join(gen_dir(args), "gen_smt12.py"),
+    ensure(prefix + ".smt2", [sys.executable, os.path.join(HERE, "gen_smt12.py"),
                               family, str(size), prefix])
     return prefix + ".smt", prefix + ".smt2"
 
@@ -73,34 +66,12 @@ def many_sorts_file(n):
     return ensure(path, [sys.executable, os.path.join(HERE, "gen_many_sorts.py"), str(n), path])
 
 
-def measure(command, stack_kb):
-    """Runs one process; returns (wall seconds, CPU seconds, peak RSS bytes,
-    status, stderr tail). GNU time reports CPU time and the peak: a child forked
-    from this interpreter would count the interpreter's own resident size in
-    its peak. CPU time (user + system) is what the fits use, since wall time on
-    a shared machine also measures the other processes."""
-    saved = resource.getrlimit(resource.RLIMIT_STACK)
-    resource.setrlimit(resource.RLIMIT_STACK, (stack_kb * 1024, saved[1]))
-    with tempfile.NamedTemporaryFile("r") as report, open(os.devnull, "wb") as null:
-        try:
-            start = time.perf_counter()
-            proc = subprocess.run(["/usr/bin/time", "-f", "%U %S %M", "-o", report.name] + command,
-                                  stdin=subprocess.DEVNULL, stdout=null, stderr=subprocess.PIPE)
-            seconds = time.perf_counter() - start
-        finally:
-            resource.setrlimit(resource.RLIMIT_STACK, saved)
-        lines = report.read().split()
-    try:
-        cpu, peak = float(lines[-3]) + float(lines[-2]), int(lines[-1]) * 1024
-    except (IndexError, ValueError):
-        cpu, peak = float("nan"), 0
-    return seconds, cpu, peak, proc.returncode, proc.stderr.decode(errors="replace")[-300:]
-
-
 def best_of(command, repeat, stack_kb):
+    """CPU time (user + system) is what the fits use, since wall time on a
+    shared machine also measures the other processes."""
     runs = [measure(command, stack_kb) for _ in range(repeat)]
-    best = min(runs, key=lambda r: r[1])
-    return best[0], best[1], max(r[2] for r in runs), best[3], best[4]
+    best = min(runs, key=lambda r: r.cpu)
+    return best.wall, best.cpu, max(r.peak for r in runs), best.status, best.stderr
 
 
 def fit_exponent(points):
@@ -141,8 +112,8 @@ def run_family(args, label, files):
 
 def compare(args, family, size):
     """Our program on the extended file beside the readers of the same content."""
-    ext = ext_file(args, family, size)
-    smt1, smt2 = twin_files(args, family, size)
+    ext = ext_file(family, size)
+    smt1, smt2 = twin_files(family, size)
     print("\n#### %s %g MB, side by side\n" % (family, size))
     print("| run | input MB | wall s | CPU s | MB/s (CPU) | peak RSS MB |")
     print("|---|---:|---:|---:|---:|---:|")
@@ -164,7 +135,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--program", required=True, help="the tarnwick executable")
     ap.add_argument("--converter", help="the smt1to2 executable, for its own scaling table")
-    ap.add_argument("--gen-dir")
+    ap.add_argument("--data-dir", help="folder for the generated inputs")
     ap.add_argument("--families", default="sets,lrm,flat,lets,deep")
     ap.add_argument("--sizes", default="1,3,10,30,100")
     ap.add_argument("--repeat", type=int, default=1)
@@ -172,24 +143,26 @@ def main():
     ap.add_argument("--compare", action="store_true")
     ap.add_argument("--many-sorts", help="comma-separated sort counts for the many-sorts shape")
     args = ap.parse_args()
+    if args.data_dir:
+        os.environ["BENCH_DATA"] = os.path.abspath(args.data_dir)
     args.program = os.path.abspath(args.program)
     if args.converter:
         args.converter = os.path.abspath(args.converter)
     sizes = [float(s) for s in args.sizes.split(",") if s]
     families = [f for f in args.families.split(",") if f]
-    print("stack limit %d KB, best of %d run(s)" % (args.stack_kb, args.repeat))
+    print("stack limit %d KB, best of %d run(s), %s" % (args.stack_kb, args.repeat, peak_source()))
     if args.many_sorts:
         counts = [int(n) for n in args.many_sorts.split(",")]
         run_family(args, "many distinct sorts", [("%d sorts" % n, many_sorts_file(n)) for n in counts])
         return 0
     for family in families:
-        run_family(args, family, [("%s %g MB" % (family, s), ext_file(args, family, s)) for s in sizes])
+        run_family(args, family, [("%s %g MB" % (family, s), ext_file(family, s)) for s in sizes])
     if args.converter:
         for family in families:
             conv = argparse.Namespace(**vars(args))
             conv.program = args.converter
             run_family(conv, "smt1to2 on %s (SMT-LIB 1.2)" % family,
-                       [("%s %g MB" % (family, s), twin_files(args, family, s)[0]) for s in sizes])
+                       [("%s %g MB" % (family, s), twin_files(family, s)[0]) for s in sizes])
     if args.compare:
         compare(args, "sets", max(sizes))
     return 0
