@@ -5,6 +5,7 @@
 #include "backend/ExpressionSurvey.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
+#include "parser/Scanner.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
@@ -48,6 +49,7 @@ int runDriver(int argc, char **argv) {
       std::fputs("Error opening input file.\n", stderr);
       return 1;
     }
+    setScannerInputName(argv[1]);
   }
 
   // Held until the end of the run.

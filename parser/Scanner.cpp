@@ -1,5 +1,6 @@
 #include "parser/Scanner.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -158,6 +159,7 @@ class Scanner {
 public:
   void start(FILE *stream);
   void next(Token &token);
+  std::string inputName = "standard input";
 
 private:
   bool fill();
@@ -167,9 +169,12 @@ private:
   }
   std::size_t skipRun(std::size_t offset, unsigned char mask);
 
+  void newLineAfter(std::size_t index);
+  SourcePosition positionAt(std::size_t index) const;
+  std::size_t skipSpace();
   void finish(Token &token, TokenKind kind, std::size_t length);
   void finishText(Token &token, TokenKind kind, std::size_t length);
-  bool skipComment();
+  void skipComment();
   void scanString(Token &token);
 
   FILE *input = nullptr;
@@ -180,6 +185,10 @@ private:
   std::size_t end = 0;        // bytes read so far; buffer[end] is a zero sentinel
   bool inputEnded = false;
   std::string accumulator;
+  std::uint64_t discarded = 0; // bytes before buffer[0]
+  // The line being scanned and the offset of its first byte.
+  std::uint64_t line = 1;
+  std::uint64_t lineStart = 0;
 };
 
 void Scanner::start(FILE *stream) {
@@ -195,6 +204,19 @@ void Scanner::start(FILE *stream) {
   buffer[0] = 0;
   inputEnded = false;
   accumulator.clear();
+  discarded = 0;
+  line = 1;
+  lineStart = 0;
+}
+
+// The byte at this index of the buffer is a line feed.
+void Scanner::newLineAfter(std::size_t index) {
+  ++line;
+  lineStart = discarded + index + 1;
+}
+
+SourcePosition Scanner::positionAt(std::size_t index) const {
+  return SourcePosition{line, discarded + index - lineStart + 1};
 }
 
 // Reads one more block behind the bytes already there; false once the input
@@ -205,6 +227,7 @@ bool Scanner::fill() {
     return false;
   if (tokenStart > 0) {
     std::memmove(buffer, buffer + tokenStart, end - tokenStart);
+    discarded += tokenStart;
     pos -= tokenStart;
     end -= tokenStart;
     tokenStart = 0;
@@ -219,10 +242,17 @@ bool Scanner::fill() {
     buffer = larger;
     capacity = grown;
   }
+  errno = 0;
   std::size_t count = std::fread(buffer + end, 1, kBlockSize, input);
   if (count < kBlockSize) {
-    if (std::ferror(input))
-      fatal("input in flex scanner failed");
+    if (std::ferror(input)) {
+      int reason = errno;
+      std::fputs("input in flex scanner failed\n", stderr);
+      std::string detail = "cannot read " + inputName;
+      if (reason != 0)
+        detail += std::string(": ") + std::strerror(reason);
+      fatal(detail.c_str());
+    }
     inputEnded = true;
   }
   end += count;
@@ -249,32 +279,57 @@ std::size_t Scanner::skipRun(std::size_t offset, unsigned char mask) {
   }
 }
 
+// The index of the first byte after the whitespace at pos, counting its
+// lines on the way.
+std::size_t Scanner::skipSpace() {
+  std::size_t index = pos;
+  for (;;) {
+    while (classes.of[static_cast<unsigned char>(buffer[index])] & Space) {
+      if (buffer[index] == '\n')
+        newLineAfter(index);
+      ++index;
+    }
+    if (index < end)
+      return index;
+    // fill keeps the bytes from tokenStart on: nothing of the run is needed.
+    tokenStart = index;
+    if (!fill())
+      return tokenStart;
+    index = tokenStart;
+  }
+}
+
 void Scanner::finish(Token &token, TokenKind kind, std::size_t length) {
   token.kind = kind;
+  token.position = positionAt(tokenStart);
   token.text.clear();
   pos = tokenStart + length;
 }
 
 void Scanner::finishText(Token &token, TokenKind kind, std::size_t length) {
   token.kind = kind;
+  token.position = positionAt(tokenStart);
   token.text.assign(buffer + tokenStart, length);
   pos = tokenStart + length;
 }
 
-// ";" [^\n]* "\n". True when skipped; false when the input ends before the
-// line feed, in which case the ";" is no comment.
-bool Scanner::skipComment() {
+// ";" [^\n]* ("\n" | end of input). A last line without its line feed is
+// a comment like any other: editors often leave the final line end out.
+void Scanner::skipComment() {
   std::size_t offset = 1;
   for (;;) {
     const char *from = buffer + tokenStart + offset;
     const void *lineFeed = std::memchr(from, '\n', end - (tokenStart + offset));
     if (lineFeed) {
       pos = static_cast<std::size_t>(static_cast<const char *>(lineFeed) - buffer) + 1;
-      return true;
+      newLineAfter(pos - 1);
+      return;
     }
     offset = end - tokenStart;
-    if (!fill())
-      return false;
+    if (!fill()) {
+      pos = end;
+      return;
+    }
   }
 }
 
@@ -284,6 +339,7 @@ bool Scanner::skipComment() {
 // text, so a zero byte adds nothing to it (escaped or not). The end of input
 // ends the token stream, open literal or not.
 void Scanner::scanString(Token &token) {
+  SourcePosition opening = positionAt(pos - 1);
   accumulator.clear();
   bool escaped = false;
   for (;;) {
@@ -294,8 +350,10 @@ void Scanner::scanString(Token &token) {
     }
     if (escaped) {
       char c = buffer[pos++];
-      if (c == '\n')
+      if (c == '\n') {
+        newLineAfter(pos - 1);
         continue;
+      }
       escaped = false;
       if (c != 0)
         accumulator.push_back(c == 'n' ? '\n' : c == 't' ? '\t' : c);
@@ -312,12 +370,15 @@ void Scanner::scanString(Token &token) {
     char c = buffer[pos++];
     if (c == '"') {
       token.kind = TokenKind::String;
+      token.position = opening;
       token.text.swap(accumulator);
       accumulator.clear();
       return;
     }
     if (c == '\\')
       escaped = true;
+    else if (c == '\n')
+      newLineAfter(pos - 1);
   }
 }
 
@@ -331,9 +392,7 @@ void Scanner::next(Token &token) {
     unsigned char c = at(0);
     unsigned char cls = classes.of[c];
     if (cls & Space) {
-      // skipRun may refill and so move tokenStart: read it only afterwards.
-      std::size_t length = skipRun(1, Space);
-      pos = tokenStart + length;
+      pos = skipSpace();
       continue;
     }
     if (cls & SymbolStart) {
@@ -364,10 +423,8 @@ void Scanner::next(Token &token) {
       finish(token, TokenKind::CloseParen, 1);
       return;
     case ';':
-      if (skipComment())
-        continue;
-      finish(token, TokenKind::Error, 1);
-      return;
+      skipComment();
+      continue;
     case '"':
       pos = tokenStart + 1;
       scanString(token);
@@ -419,6 +476,12 @@ Scanner scanner;
 void startScanner(FILE *input) {
   scanner.start(input);
 }
+
+void setScannerInputName(const std::string &name) {
+  scanner.inputName = name;
+}
+
+
 
 // Token texts and string content grow without limit; running out of memory
 // for them is the scanner's fatal condition, not the parser's.

@@ -3,12 +3,16 @@
 #include "parser/Token.h"
 
 #include <cstdio>
+#include <string>
 
 // The program-wide scanner. startScanner makes the stream its input in main
 // mode; nextToken fills in the next token, and keeps giving EndOfInput once
 // the input is used up. Fatal conditions (a read error, no memory for the
 // buffer) write their message and end the process with status 2.
 void startScanner(FILE *input);
+// The name that a fatal read error gives for the input; "standard input"
+// until set.
+void setScannerInputName(const std::string &name);
 void nextToken(Token &token);
 // The same, for callers that take the token by value; the parser fills one
 // token object over and over to keep the text's buffer.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parser/SourcePosition.h"
+
 #include <string>
 
 // The kinds of token the scanner delivers to the parser.
@@ -48,4 +50,7 @@ struct Token {
   TokenKind kind = TokenKind::EndOfInput;
   // The matched characters; for a String the decoded content.
   std::string text;
+  // Where the token starts (a string literal at its opening quote, the end
+  // of input after the last byte).
+  SourcePosition position;
 };

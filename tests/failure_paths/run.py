@@ -42,14 +42,14 @@ DIRECTORY = object()
 CASES = [
     # driver and front end
     ("missing input file", MISSING_FILE, 1, ["Error opening input file."]),
-    ("read error on the input", DIRECTORY, 2, ["input in flex scanner failed"]),
+    ("read error on the input", DIRECTORY, 2,
+     ["input in flex scanner failed", "cannot read adir: Is a directory"]),
     ("empty input", "", 1, SYNTAX),
     ("error token", SETS + ":formula [true])", 1, SYNTAX),
     ("byte above 0x7f", SETS + ":formula tr\x80ue)", 1, SYNTAX),
     ("premature end of input", SETS + ":formula (not true", 1, SYNTAX),
     ("token after the benchmark", SETS + ":formula true) x", 1, SYNTAX),
     ("string left open", SETS + ':notes "abc', 1, SYNTAX),
-    ("comment on the last line without line end", SETS + ":formula true) ;c", 1, SYNTAX),
     ("benchmark without attributes", "(benchmark b)", 1, SYNTAX),
     ("nesting beyond the parse stack", deep(6000), 1, EXHAUSTED),
     ("long string literal", SETS + ':notes "' + "x" * 100000 + '" :formula (f))', 1, SYNTAX),

@@ -97,7 +97,7 @@ TEST(DriverDeathTest, SetsTheResourcesDirectoryFromArgumentZero) {
 TEST(DriverDeathTest, UnreadableInputIsAFatalScannerError) {
   // A directory opens but cannot be read.
   EXPECT_EXIT(std::exit(runWith(testing::TempDir())), testing::ExitedWithCode(2),
-              "^" + kBanner + "input in flex scanner failed\n$");
+              "^" + kBanner + "input in flex scanner failed\ncannot read .*: Is a directory\n$");
 }
 
 } // namespace

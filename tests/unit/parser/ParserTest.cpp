@@ -64,7 +64,6 @@ const char *const rejected[] = {
     "(benchmark b :formula p) )",
     "(benchmark b :formula p)(benchmark c :formula p)",
     "(benchmark b :formula \"open",
-    "(benchmark b :formula p) ; no line end",
     "(benchmark b :formula |a_b|)",
 };
 

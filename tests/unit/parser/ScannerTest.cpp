@@ -113,9 +113,10 @@ const ScanCase scanCases[] = {
       {K::Symbol, "@1"},
       {K::Symbol, "a:b"}}},
     {"( a)", {{K::OpenParen, ""}, {K::Symbol, "a"}, {K::CloseParen, ""}}},
-    // comments, and a last line that is no comment for want of a line end
+    // comments, the last one also without its line end
     {"a;b\nc", {{K::Symbol, "a"}, {K::Symbol, "c"}}},
-    {"a ;b", {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
+    {"a ;b", {{K::Symbol, "a"}}},
+    {"a ;b)", {{K::Symbol, "a"}}},
     {";\n", {}},
     // whitespace, and characters that start no token
     {" \t\n\f\ra", {{K::Symbol, "a"}}},
@@ -187,13 +188,10 @@ TEST(Scanner, LongTokensGrowTheBuffer) {
   EXPECT_EQ(scan(comment), (std::vector<Expected>{{K::Symbol, "b"}}));
 }
 
-// The rest of an unterminated last line is scanned again after its ";".
-TEST(Scanner, LongUnterminatedLastLineIsRescanned) {
+// A last line without its line end, longer than a read block, is one comment.
+TEST(Scanner, LongUnterminatedLastLineIsAComment) {
   std::string line = repeat("ab ", 10000);
-  std::vector<Expected> tokens = scan(line.insert(0, 1, ';'));
-  ASSERT_EQ(tokens.size(), 10001u);
-  EXPECT_EQ(tokens.front(), (Expected{K::Error, ""}));
-  EXPECT_EQ(tokens.back(), (Expected{K::Symbol, "ab"}));
+  EXPECT_EQ(scan("x" + line.insert(0, 1, ';')), (std::vector<Expected>{{K::Symbol, "x"}}));
 }
 
 TEST(Scanner, ManySmallTokens) {
@@ -214,7 +212,35 @@ TEST(ScannerDeathTest, ReadErrorIsFatal) {
         nextToken(token);
         std::exit(0);
       },
-      testing::ExitedWithCode(2), "^input in flex scanner failed\n$");
+      testing::ExitedWithCode(2),
+      "^input in flex scanner failed\ncannot read standard input: Is a directory\n$");
 }
 
 } // namespace
+
+// Every token knows where it starts, across read blocks and long tokens.
+TEST(Scanner, TokenPositions) {
+  struct Case {
+    std::string input;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> positions; // line, column
+  };
+  const Case cases[] = {
+      {"(a b)", {{1, 1}, {1, 2}, {1, 4}, {1, 5}}},
+      {"a\n  b\r\n\nc", {{1, 1}, {2, 3}, {4, 1}}},
+      {"; note\n\"s\ntring\" x", {{2, 1}, {3, 8}}},
+      {repeat("\n", 20000) + "   z", {{20001, 4}}},
+      {"|" + std::string(30000, 'q') + "|\n y", {{1, 1}, {2, 2}}},
+      {"\"a\\\nb\" ;c\n;d\n\t e", {{1, 1}, {4, 3}}},
+      {repeat(" ", 9000) + "\n" + repeat(" ", 9000) + "w", {{2, 9001}}},
+  };
+  for (const Case &c : cases) {
+    FILE *stream = streamOf(c.input);
+    startScanner(stream);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+    for (Token token = nextToken(); token.kind != K::EndOfInput; token = nextToken())
+      seen.emplace_back(token.position.line, token.position.column);
+    std::fclose(stream);
+    EXPECT_EQ(seen, c.positions) << c.input.substr(0, 20);
+  }
+  EXPECT_EQ((SourcePosition{3, 7}.text()), "line 3, column 7");
+}
