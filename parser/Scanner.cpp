@@ -216,7 +216,8 @@ void Scanner::newLineAfter(std::size_t index) {
 }
 
 SourcePosition Scanner::positionAt(std::size_t index) const {
-  return SourcePosition{line, discarded + index - lineStart + 1};
+  return SourcePosition{SourcePosition::clamped(line),
+                        SourcePosition::clamped(discarded + index - lineStart + 1)};
 }
 
 // Reads one more block behind the bytes already there; false once the input

@@ -222,7 +222,7 @@ TEST(ScannerDeathTest, ReadErrorIsFatal) {
 TEST(Scanner, TokenPositions) {
   struct Case {
     std::string input;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> positions; // line, column
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> positions; // line, column
   };
   const Case cases[] = {
       {"(a b)", {{1, 1}, {1, 2}, {1, 4}, {1, 5}}},
@@ -236,7 +236,7 @@ TEST(Scanner, TokenPositions) {
   for (const Case &c : cases) {
     FILE *stream = streamOf(c.input);
     startScanner(stream);
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;
     for (Token token = nextToken(); token.kind != K::EndOfInput; token = nextToken())
       seen.emplace_back(token.position.line, token.position.column);
     std::fclose(stream);
