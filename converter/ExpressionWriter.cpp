@@ -56,7 +56,7 @@ bool isName(Smt1TokenKind kind) {
 } // namespace
 
 void ExpressionWriter::writeExpression(NodeId id) {
-  for (NodeId next = id; next != noNode;)
+  for (NodeId next = id; next != kNoNode;)
     next = begin(next);
   while (!frames.empty()) {
     Frame &frame = frames.back();
@@ -66,7 +66,7 @@ void ExpressionWriter::writeExpression(NodeId id) {
       continue;
     }
     // begin may push a frame; frame is not used after nextChild.
-    for (NodeId next = nextChild(frame); next != noNode;)
+    for (NodeId next = nextChild(frame); next != kNoNode;)
       next = begin(next);
   }
 }
@@ -92,7 +92,7 @@ NodeId ExpressionWriter::nextChild(Frame &frame) {
     out += " (! ";
     return tree.child(frame.list, i);
   }
-  return noNode;
+  return kNoNode;
 }
 
 void ExpressionWriter::close(const Frame &frame) {
@@ -164,7 +164,7 @@ void ExpressionWriter::writeName(NodeId id) {
 NodeId ExpressionWriter::begin(NodeId id) {
   if (!tree.isList(id)) {
     writeAtom(id);
-    return noNode;
+    return kNoNode;
   }
   std::uint32_t count = countBeforeAnnotations(tree, id);
   if (count == 0) {
@@ -186,18 +186,18 @@ NodeId ExpressionWriter::begin(NodeId id) {
   out += '(';
   writeName(head);
   openArguments(id, 1, count);
-  return noNode;
+  return kNoNode;
 }
 
 NodeId ExpressionWriter::beginOperator(const Operator &op, NodeId list, std::uint32_t count) {
   std::uint32_t args = count - 1;
   if (op.kind == OperatorKind::Quantifier) {
     beginQuantifier(op, list, count);
-    return noNode;
+    return kNoNode;
   }
   if (op.kind == OperatorKind::TermLet || op.kind == OperatorKind::FormulaLet) {
     beginLet(op, list, count);
-    return noNode;
+    return kNoNode;
   }
   if (args < op.minArgs || args > op.maxArgs)
     throw Smt1SyntaxError(tree.line(list), arityMessage(op, args));
@@ -205,14 +205,14 @@ NodeId ExpressionWriter::beginOperator(const Operator &op, NodeId list, std::uin
                     op.kind == OperatorKind::Product))
     return tree.child(list, 1);
   if (args == 1 && op.kind == OperatorKind::TrueIfOne) {
-    frames.push_back({list, noNode, 1, 2, FrameKind::TrueInstead, out.size()});
-    return noNode;
+    frames.push_back({list, kNoNode, 1, 2, FrameKind::TrueInstead, out.size()});
+    return kNoNode;
   }
   if (op.kind == OperatorKind::IffFold) {
     for (std::uint32_t i = 1; i < args; ++i)
       out += "(= ";
-    frames.push_back({list, noNode, 1, count, FrameKind::IffFold});
-    return noNode;
+    frames.push_back({list, kNoNode, 1, count, FrameKind::IffFold});
+    return kNoNode;
   }
   if (op.kind == OperatorKind::Product && !nonlinearProduct) {
     std::uint32_t variableFactors = 0;
@@ -223,7 +223,7 @@ NodeId ExpressionWriter::beginOperator(const Operator &op, NodeId list, std::uin
   out += '(';
   out += op.smt2;
   openArguments(list, 1, count);
-  return noNode;
+  return kNoNode;
 }
 
 // A numeral, possibly negated with ~ or unary -, in parentheses or annotated: what the
@@ -265,8 +265,8 @@ void ExpressionWriter::beginQuantifier(const Operator &op, NodeId list, std::uin
   // Of a name bound twice in one quantifier only the last counts: 2.6 wants each once.
   keptVariables.assign(variables, true);
   auto nameOf = [&](std::uint32_t i) { return tree.text(tree.child(tree.child(list, i + 1), 0)); };
-  constexpr std::uint32_t fewVariables = 16;
-  if (variables <= fewVariables) {
+  constexpr std::uint32_t kFewVariables = 16;
+  if (variables <= kFewVariables) {
     for (std::uint32_t i = 0; i < variables; ++i)
       for (std::uint32_t j = i + 1; j < variables && keptVariables[i]; ++j)
         keptVariables[i] = nameOf(i) != nameOf(j);
@@ -300,7 +300,7 @@ void ExpressionWriter::beginQuantifier(const Operator &op, NodeId list, std::uin
     return;
   }
   writtenPatterns.push_back(std::move(patterns));
-  frames.push_back({list, noNode, count - 1, count, FrameKind::Patterned});
+  frames.push_back({list, kNoNode, count - 1, count, FrameKind::Patterned});
 }
 
 // Each ":pat {t1 ... tn}" among the annotations after the body becomes

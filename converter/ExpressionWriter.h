@@ -49,7 +49,7 @@ private:
     FrameKind kind;
     std::size_t outputMark = 0; // TrueInstead: the output's length before the argument
   };
-  static constexpr NodeId noNode = ~NodeId{0};
+  static constexpr NodeId kNoNode = ~NodeId{0};
 
   // Writes what comes before the node's children and opens its frame; returns the node to
   // write in its place when the node stands for one of its children, as (and F) or (t :a).
@@ -64,7 +64,7 @@ private:
   void writeName(NodeId id);
   bool isConstant(NodeId id) const;
   void openArguments(NodeId list, std::uint32_t from, std::uint32_t end) {
-    frames.push_back({list, noNode, from, end, FrameKind::Arguments});
+    frames.push_back({list, kNoNode, from, end, FrameKind::Arguments});
   }
 
   const SExprTree &tree;
