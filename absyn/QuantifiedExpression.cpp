@@ -16,12 +16,14 @@ CountingPtr<Expression> QuantifiedExpression::withChildren(const Children &child
 
 CountingPtr<QuantifiedExpression> forall(Binder::Names names, Binder::Sorts sorts,
                                          CountingPtr<Expression> body) {
-  return new QuantifiedExpression(0, std::move(names), std::move(sorts), std::move(body));
+  return new QuantifiedExpression(QuantifierKind::Forall, std::move(names), std::move(sorts),
+                                  std::move(body));
 }
 
 CountingPtr<QuantifiedExpression> exists(Binder::Names names, Binder::Sorts sorts,
                                          CountingPtr<Expression> body) {
-  return new QuantifiedExpression(1, std::move(names), std::move(sorts), std::move(body));
+  return new QuantifiedExpression(QuantifierKind::Exists, std::move(names), std::move(sorts),
+                                  std::move(body));
 }
 
 CountingPtr<QuantifiedExpression> QuantifiedExpression::forall(Names names, Sorts sorts,

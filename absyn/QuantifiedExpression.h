@@ -6,10 +6,13 @@
 
 namespace SMTLibAbsyn {
 
-// forall (quantifier 0) or exists (quantifier 1); always of sort Bool.
+// The two quantifiers, under their fixed numbers.
+enum class QuantifierKind : std::int32_t { Forall = 0, Exists = 1 };
+
+// A forall or an exists; always of sort Bool.
 class QuantifiedExpression : public Binder {
 public:
-  QuantifiedExpression(std::int32_t quantifier, Names names, Sorts sorts,
+  QuantifiedExpression(QuantifierKind quantifier, Names names, Sorts sorts,
                        CountingPtr<Expression> body)
       : Binder(std::move(names), std::move(sorts), std::move(body)), quantifier(quantifier) {
     nodeShape = Shape::Quantified;
@@ -28,7 +31,7 @@ public:
   static CountingPtr<QuantifiedExpression> exists(Names names, Sorts sorts,
                                                   CountingPtr<Expression> body);
 
-  const std::int32_t quantifier;
+  const QuantifierKind quantifier;
 };
 
 CountingPtr<QuantifiedExpression> forall(Binder::Names names, Binder::Sorts sorts,

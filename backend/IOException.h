@@ -1,16 +1,10 @@
 #pragma once
 
-#include <exception>
-#include <string>
-#include <utility>
+#include "driver/MessageException.h"
 
 // A file the back end needs cannot be read, or its output cannot be
 // written.
-class IOException : public std::exception {
+class IOException : public MessageException {
 public:
-  explicit IOException(std::string message) : message(std::move(message)) {}
-
-  const char *what() const noexcept override { return message.c_str(); }
-
-  std::string message;
+  using MessageException::MessageException;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "absyn/Sort.h"
+#include "driver/MessageException.h"
 #include "driver/StableStringMap.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -12,9 +12,9 @@ namespace SMTBackend {
 
 // Two different things of the input would be declared under one output
 // identifier.
-class NameClashException : public std::runtime_error {
+class NameClashException : public MessageException {
 public:
-  using std::runtime_error::runtime_error;
+  using MessageException::MessageException;
 };
 
 // What a declared output identifier stands for. Two meanings are the same

@@ -7,6 +7,7 @@
 namespace SMTBackend {
 
 using SMTLibAbsyn::PrinterArgument;
+using SMTLibAbsyn::QuantifierKind;
 
 namespace {
 
@@ -99,7 +100,8 @@ void PrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder>
 void PrinterPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   context.syncScope(arg.boundNames);
-  context.out << arg.prefix << (node->quantifier == 0 ? "(forall " : "(exists ");
+  context.out << arg.prefix
+              << (node->quantifier == QuantifierKind::Forall ? "(forall " : "(exists ");
   PrinterArgument::Names bodyNames = arg.boundNames;
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string name = context.freshBoundName(node->names[i]);

@@ -1,9 +1,9 @@
 #include "converter/Converter.h"
 
-#include "converter/BenchmarkWriter.h"
 #include "converter/InputReader.h"
 #include "converter/SExprTree.h"
-#include "converter/SyntaxError.h"
+#include "converter/Smt1SyntaxError.h"
+#include "converter/Smt2ScriptWriter.h"
 
 #include <new>
 
@@ -16,11 +16,11 @@ Conversion convert(std::string_view smt1) {
     NodeId benchmark = parseTopLevelList(smt1, tree);
     // The script is about as long as the input; reserving saves the regrowth.
     std::size_t sizeHint = smt1.size() + smt1.size() / 4 + 256;
-    BenchmarkWriter writer(tree, sizeHint);
+    Smt2ScriptWriter writer(tree, sizeHint);
     result.script.reserve(sizeHint);
     writer.write(benchmark, result.script);
     result.ok = true;
-  } catch (const SyntaxError &e) {
+  } catch (const Smt1SyntaxError &e) {
     result.script.clear();
     result.error = "line " + std::to_string(e.line()) + ": " + e.what();
   } catch (const std::bad_alloc &) {

@@ -28,7 +28,7 @@ struct Scan {
   std::unordered_set<std::string_view> usedSorts;
   std::set<Pair> distinctPairs;
 
-  bool isAtom(NodeId id, TokenKind kind) const { return tree.kind(id) == kind; }
+  bool isAtom(NodeId id, Smt1TokenKind kind) const { return tree.kind(id) == kind; }
   // A list has no text of its own.
   std::string_view atom(NodeId id) const {
     return tree.isList(id) ? std::string_view() : tree.text(id);
@@ -41,7 +41,7 @@ struct Scan {
            atom(tree.child(list, 0)) == head;
   }
   bool isCandidateValue(NodeId id) const {
-    return isAtom(id, TokenKind::Identifier) && candidateValues.count(tree.text(id));
+    return isAtom(id, Smt1TokenKind::Identifier) && candidateValues.count(tree.text(id));
   }
 
   void declarations(NodeId list, bool predicates) {
@@ -55,7 +55,7 @@ struct Scan {
       std::string_view name = atom(tree.child(entry, 0));
       if (candidateValues.count(name)) {
         ++valueDeclarations[name];
-        if (!predicates && count == 2 && isAtom(tree.child(entry, 1), TokenKind::Identifier)) {
+        if (!predicates && count == 2 && isAtom(tree.child(entry, 1), Smt1TokenKind::Identifier)) {
           valueSorts[name] = tree.text(tree.child(entry, 1));
           continue;
         }
@@ -94,8 +94,8 @@ struct Scan {
     if (!headIs(formula, "forall") || !isList(formula, 3))
       return;
     NodeId binder = tree.child(formula, 1);
-    if (!isList(binder, 2) || !isAtom(tree.child(binder, 0), TokenKind::TermVariable) ||
-        !isAtom(tree.child(binder, 1), TokenKind::Identifier))
+    if (!isList(binder, 2) || !isAtom(tree.child(binder, 0), Smt1TokenKind::TermVariable) ||
+        !isAtom(tree.child(binder, 1), Smt1TokenKind::Identifier))
       return;
     std::string_view variable = tree.text(tree.child(binder, 0));
     std::string_view sort = tree.text(tree.child(binder, 1));
@@ -111,11 +111,11 @@ struct Scan {
       if (!headIs(eq, "=") || !isList(eq, 3))
         return;
       NodeId left = tree.child(eq, 1), right = tree.child(eq, 2);
-      if (isAtom(left, TokenKind::TermVariable) && tree.text(left) == variable &&
-          isAtom(right, TokenKind::Identifier))
+      if (isAtom(left, Smt1TokenKind::TermVariable) && tree.text(left) == variable &&
+          isAtom(right, Smt1TokenKind::Identifier))
         values.push_back(tree.text(right));
-      else if (isAtom(right, TokenKind::TermVariable) && tree.text(right) == variable &&
-               isAtom(left, TokenKind::Identifier))
+      else if (isAtom(right, Smt1TokenKind::TermVariable) && tree.text(right) == variable &&
+               isAtom(left, Smt1TokenKind::Identifier))
         values.push_back(tree.text(left));
       else
         return;
@@ -153,7 +153,7 @@ EnumeratedSorts findEnumeratedSorts(const SExprTree &tree, NodeId benchmark) {
   auto attributes = [&](auto &&visit) {
     for (std::uint32_t i = 2; i + 1 < count; ++i) {
       NodeId attribute = tree.child(benchmark, i);
-      if (tree.kind(attribute) == TokenKind::Attribute)
+      if (tree.kind(attribute) == Smt1TokenKind::Attribute)
         visit(tree.text(attribute), tree.child(benchmark, i + 1));
     }
   };

@@ -16,13 +16,13 @@ struct Operator;
 // by its head alone. Open lists wait on an explicit stack, so depth costs no call stack.
 class ExpressionWriter {
 public:
-  ExpressionWriter(const SExprTree &tree, std::string &out) : tree_(tree), out_(out) {}
+  ExpressionWriter(const SExprTree &tree, std::string &out) : tree(tree), out(out) {}
 
   // A writer for the terms of a pattern: it drops any pattern inside them, so patterns
   // nest at most one level deep.
   static ExpressionWriter forPatternTerms(const SExprTree &tree, std::string &out) {
     ExpressionWriter writer(tree, out);
-    writer.translatePatterns_ = false;
+    writer.translatePatterns = false;
     return writer;
   }
 
@@ -31,15 +31,15 @@ public:
 
   // Whether some product so far had two factors that are not constants, which 2.6's
   // linear logics reject.
-  bool sawNonlinearProduct() const { return nonlinear_; }
+  bool sawNonlinearProduct() const { return nonlinearProduct; }
 
 private:
-  // An open list whose children are being written, innermost last on frames_.
+  // An open list whose children are being written, innermost last on frames.
   // Arguments: " child" for each, then ")". IffFold: the children of (iff a b c ...) as
   // the tail of "(= (= a b) c)": a, " b", ") c", then ")". Let: the bound value, then
   // ")) body", then ")". TrueInstead: the one argument of (distinct t) or (= t), written
   // only to be checked, then replaced by "true". Patterned: a quantifier's body as
-  // " (! body", then the patterns written ahead (the last of patterns_) and "))".
+  // " (! body", then the patterns written ahead (the last of writtenPatterns) and "))".
   enum class FrameKind : std::uint8_t { Arguments, IffFold, Let, TrueInstead, Patterned };
   struct Frame {
     NodeId list;
@@ -49,7 +49,7 @@ private:
     FrameKind kind;
     std::size_t outputMark = 0; // TrueInstead: the output's length before the argument
   };
-  static constexpr NodeId noNode = ~NodeId{0};
+  static constexpr NodeId kNoNode = ~NodeId{0};
 
   // Writes what comes before the node's children and opens its frame; returns the node to
   // write in its place when the node stands for one of its children, as (and F) or (t :a).
@@ -64,17 +64,17 @@ private:
   void writeName(NodeId id);
   bool isConstant(NodeId id) const;
   void openArguments(NodeId list, std::uint32_t from, std::uint32_t end) {
-    frames_.push_back({list, noNode, from, end, FrameKind::Arguments});
+    frames.push_back({list, kNoNode, from, end, FrameKind::Arguments});
   }
 
-  const SExprTree &tree_;
-  std::string &out_;
-  std::vector<Frame> frames_;
-  std::vector<bool> keptVariables_;
+  const SExprTree &tree;
+  std::string &out;
+  std::vector<Frame> frames;
+  std::vector<bool> keptVariables;
   // The written patterns of the open Patterned frames, innermost last.
-  std::vector<std::string> patterns_;
-  bool translatePatterns_ = true;
-  bool nonlinear_ = false;
+  std::vector<std::string> writtenPatterns;
+  bool translatePatterns = true;
+  bool nonlinearProduct = false;
 };
 
 } // namespace Converter

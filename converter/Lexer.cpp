@@ -2,108 +2,110 @@
 
 #include "converter/CharClasses.h"
 #include "converter/Quote.h"
-#include "converter/SyntaxError.h"
+#include "converter/Smt1SyntaxError.h"
 
 #include <string>
 
 namespace Converter {
 
-Token Lexer::next() {
+Smt1Token Lexer::next() {
   for (;;) {
-    if (pos_ == text_.size())
-      return {TokenKind::End, line_, {}};
-    char c = text_[pos_];
+    if (position == text.size())
+      return {Smt1TokenKind::End, currentLine, {}};
+    char c = text[position];
     if (c == '\n') {
-      ++line_;
-      ++pos_;
+      ++currentLine;
+      ++position;
     } else if (isSpace(c)) {
-      ++pos_;
+      ++position;
     } else if (c == ';') {
-      std::size_t end = text_.find('\n', pos_);
-      pos_ = end == std::string_view::npos ? text_.size() : end;
+      std::size_t end = text.find('\n', position);
+      position = end == std::string_view::npos ? text.size() : end;
     } else {
       break;
     }
   }
-  std::size_t start = pos_;
-  char c = text_[pos_];
+  std::size_t start = position;
+  char c = text[position];
   if (c == '(' || c == ')') {
-    ++pos_;
-    return {c == '(' ? TokenKind::LeftParen : TokenKind::RightParen, line_, text_.substr(start, 1)};
+    ++position;
+    return {c == '(' ? Smt1TokenKind::LeftParen : Smt1TokenKind::RightParen, currentLine,
+            text.substr(start, 1)};
   }
   if (isLetter(c))
-    return identifierLike(TokenKind::Identifier, start);
+    return identifierLike(Smt1TokenKind::Identifier, start);
   if (isDigit(c))
     return numeral(start);
   if (isArithChar(c))
     return arithSymbol(start);
   if (c == '?' || c == '$' || c == ':') {
-    TokenKind kind = c == '?'   ? TokenKind::TermVariable
-                     : c == '$' ? TokenKind::FormulaVariable
-                                : TokenKind::Attribute;
-    if (pos_ + 1 == text_.size() || !isLetter(text_[pos_ + 1]))
+    Smt1TokenKind kind = c == '?'   ? Smt1TokenKind::TermVariable
+                         : c == '$' ? Smt1TokenKind::FormulaVariable
+                                    : Smt1TokenKind::Attribute;
+    if (position + 1 == text.size() || !isLetter(text[position + 1]))
       invalidToken(start);
-    ++pos_;
+    ++position;
     return identifierLike(kind, start);
   }
   if (c == '{')
-    return bracketed(TokenKind::UserValue, '}', start);
+    return bracketed(Smt1TokenKind::UserValue, '}', start);
   if (c == '"')
-    return bracketed(TokenKind::String, '"', start);
-  throw SyntaxError(line_, "unexpected character " + quoteChar(c));
+    return bracketed(Smt1TokenKind::String, '"', start);
+  throw Smt1SyntaxError(currentLine, "unexpected character " + quoteChar(c));
 }
 
 // letter (letter | digit | '.' | '\'' | '_')*, after an optional sigil
-Token Lexer::identifierLike(TokenKind kind, std::size_t start) {
-  while (pos_ < text_.size() && isIdentifierChar(text_[pos_]))
-    ++pos_;
+Smt1Token Lexer::identifierLike(Smt1TokenKind kind, std::size_t start) {
+  while (position < text.size() && isIdentifierChar(text[position]))
+    ++position;
   requireDelimiterAfter(start);
-  return {kind, line_, text_.substr(start, pos_ - start)};
+  return {kind, currentLine, text.substr(start, position - start)};
 }
 
 // digit+
-Token Lexer::numeral(std::size_t start) {
-  while (pos_ < text_.size() && isDigit(text_[pos_]))
-    ++pos_;
+Smt1Token Lexer::numeral(std::size_t start) {
+  while (position < text.size() && isDigit(text[position]))
+    ++position;
   requireDelimiterAfter(start);
-  return {TokenKind::Numeral, line_, text_.substr(start, pos_ - start)};
+  return {Smt1TokenKind::Numeral, currentLine, text.substr(start, position - start)};
 }
 
 // (= | < | > | & | @ | # | + | - | * | / | % | '|' | ~)+
-Token Lexer::arithSymbol(std::size_t start) {
-  while (pos_ < text_.size() && isArithChar(text_[pos_]))
-    ++pos_;
+Smt1Token Lexer::arithSymbol(std::size_t start) {
+  while (position < text.size() && isArithChar(text[position]))
+    ++position;
   requireDelimiterAfter(start);
-  return {TokenKind::ArithSymbol, line_, text_.substr(start, pos_ - start)};
+  return {Smt1TokenKind::ArithSymbol, currentLine, text.substr(start, position - start)};
 }
 
 // '{' (any char | '\' any char)* '}' and '"' (any char | '\' any char)* '"'; may span lines.
-Token Lexer::bracketed(TokenKind kind, char close, std::size_t start) {
-  std::uint32_t startLine = line_;
-  ++pos_;
-  while (pos_ < text_.size()) {
-    char c = text_[pos_++];
+Smt1Token Lexer::bracketed(Smt1TokenKind kind, char close, std::size_t start) {
+  std::uint32_t startLine = currentLine;
+  ++position;
+  while (position < text.size()) {
+    char c = text[position++];
     if (c == close)
-      return {kind, startLine, text_.substr(start, pos_ - start)};
-    if (c == '\\' && pos_ < text_.size())
-      c = text_[pos_++];
+      return {kind, startLine, text.substr(start, position - start)};
+    if (c == '\\' && position < text.size())
+      c = text[position++];
     if (c == '\n')
-      ++line_;
+      ++currentLine;
   }
-  throw SyntaxError(startLine, kind == TokenKind::UserValue ? "user value '{' is never closed"
-                                                            : "string '\"' is never closed");
+  throw Smt1SyntaxError(startLine, kind == Smt1TokenKind::UserValue
+                                       ? "user value '{' is never closed"
+                                       : "string '\"' is never closed");
 }
 
 void Lexer::requireDelimiterAfter(std::size_t start) {
-  if (pos_ < text_.size() && !isDelimiter(text_[pos_]))
+  if (position < text.size() && !isDelimiter(text[position]))
     invalidToken(start);
 }
 
 void Lexer::invalidToken(std::size_t start) {
   std::size_t end = start;
-  while (end < text_.size() && !isDelimiter(text_[end]))
+  while (end < text.size() && !isDelimiter(text[end]))
     ++end;
-  throw SyntaxError(line_, "invalid token " + quoteText(text_.substr(start, end - start)));
+  throw Smt1SyntaxError(currentLine, "invalid token " + quoteText(text.substr(start, end - start)));
 }
 
 } // namespace Converter

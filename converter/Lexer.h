@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/Token.h"
+#include "converter/Smt1Token.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,25 +9,25 @@
 namespace Converter {
 
 // Splits an SMT-LIB 1.2 text into tokens, skipping white space and ';' comments.
-// Any text that is not a token raises SyntaxError with its line.
+// Any text that is not a token raises Smt1SyntaxError with its line.
 class Lexer {
 public:
-  explicit Lexer(std::string_view text) : text_(text) {}
+  explicit Lexer(std::string_view text) : text(text) {}
 
-  Token next();
-  std::uint32_t line() const { return line_; }
+  Smt1Token next();
+  std::uint32_t line() const { return currentLine; }
 
 private:
-  Token identifierLike(TokenKind kind, std::size_t start);
-  Token numeral(std::size_t start);
-  Token arithSymbol(std::size_t start);
-  Token bracketed(TokenKind kind, char close, std::size_t start);
+  Smt1Token identifierLike(Smt1TokenKind kind, std::size_t start);
+  Smt1Token numeral(std::size_t start);
+  Smt1Token arithSymbol(std::size_t start);
+  Smt1Token bracketed(Smt1TokenKind kind, char close, std::size_t start);
   void requireDelimiterAfter(std::size_t start);
   [[noreturn]] void invalidToken(std::size_t start);
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  std::uint32_t line_ = 1;
+  std::string_view text;
+  std::size_t position = 0;
+  std::uint32_t currentLine = 1;
 };
 
 } // namespace Converter

@@ -12,21 +12,21 @@ namespace Converter {
 // comparison.
 template <std::size_t N> class NameSet {
 public:
-  constexpr explicit NameSet(const std::array<std::string_view, N> &names) : names_(names) {
+  constexpr explicit NameSet(const std::array<std::string_view, N> &names) : names(names) {
     for (std::string_view name : names) {
-      mark(firstChars_, name.front());
-      mark(lastChars_, name.back());
-      lengths_ |= lengthBit(name.size());
+      mark(firstChars, name.front());
+      mark(lastChars, name.back());
+      lengths |= lengthBit(name.size());
     }
   }
 
   // The position of the name in the set's array, or N when it is not in the set.
   constexpr std::size_t indexOf(std::string_view name) const {
-    if (name.empty() || !(lengths_ & lengthBit(name.size())) ||
-        !marked(firstChars_, name.front()) || !marked(lastChars_, name.back()))
+    if (name.empty() || !(lengths & lengthBit(name.size())) || !marked(firstChars, name.front()) ||
+        !marked(lastChars, name.back()))
       return N;
     for (std::size_t i = 0; i < N; ++i)
-      if (names_[i] == name)
+      if (names[i] == name)
         return i;
     return N;
   }
@@ -48,10 +48,10 @@ private:
     return (mask[byte / 64] >> (byte % 64)) & 1;
   }
 
-  std::array<std::string_view, N> names_;
-  CharMask firstChars_{};
-  CharMask lastChars_{};
-  std::uint64_t lengths_ = 0;
+  std::array<std::string_view, N> names;
+  CharMask firstChars{};
+  CharMask lastChars{};
+  std::uint64_t lengths = 0;
 };
 
 } // namespace Converter

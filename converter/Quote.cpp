@@ -6,7 +6,7 @@ namespace Converter {
 
 namespace {
 
-constexpr std::size_t longestQuoted = 40;
+constexpr std::size_t kLongestQuoted = 40;
 
 void appendPrintable(std::string &out, char c) {
   auto byte = static_cast<unsigned char>(c);
@@ -14,17 +14,17 @@ void appendPrintable(std::string &out, char c) {
     out += c;
     return;
   }
-  static constexpr char hex[] = "0123456789abcdef";
+  static constexpr char kHexDigits[] = "0123456789abcdef";
   out += "\\x";
-  out += hex[byte >> 4];
-  out += hex[byte & 0xf];
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 0xf];
 }
 
 } // namespace
 
 std::string quoteText(std::string_view text) {
   std::string out = "'";
-  std::size_t shown = text.size() > longestQuoted ? longestQuoted : text.size();
+  std::size_t shown = text.size() > kLongestQuoted ? kLongestQuoted : text.size();
   for (std::size_t i = 0; i < shown; ++i)
     appendPrintable(out, text[i]);
   if (shown < text.size())

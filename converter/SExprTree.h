@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/Token.h"
+#include "converter/Smt1Token.h"
 
 #include <cstdint>
 #include <string_view>
@@ -16,7 +16,7 @@ using NodeId = std::uint32_t;
 class SExprTree {
 public:
   struct Node {
-    TokenKind kind; // LeftParen for a list
+    Smt1TokenKind kind; // LeftParen for a list
     std::uint32_t line;
     std::uint32_t begin; // atom: offset of its text; list: index of its first child in childIds
     std::uint32_t size;  // atom: length of its text; list: number of children
@@ -24,24 +24,24 @@ public:
 
   explicit SExprTree(std::string_view text);
 
-  bool isList(NodeId id) const { return nodes_[id].kind == TokenKind::LeftParen; }
-  TokenKind kind(NodeId id) const { return nodes_[id].kind; }
-  std::uint32_t line(NodeId id) const { return nodes_[id].line; }
-  std::string_view text(NodeId id) const { return text_.substr(nodes_[id].begin, nodes_[id].size); }
-  std::uint32_t childCount(NodeId id) const { return nodes_[id].size; }
-  NodeId child(NodeId id, std::uint32_t i) const { return childIds_[nodes_[id].begin + i]; }
+  bool isList(NodeId id) const { return nodes[id].kind == Smt1TokenKind::LeftParen; }
+  Smt1TokenKind kind(NodeId id) const { return nodes[id].kind; }
+  std::uint32_t line(NodeId id) const { return nodes[id].line; }
+  std::string_view text(NodeId id) const { return source.substr(nodes[id].begin, nodes[id].size); }
+  std::uint32_t childCount(NodeId id) const { return nodes[id].size; }
+  NodeId child(NodeId id, std::uint32_t i) const { return childIds[nodes[id].begin + i]; }
 
   // Used while parsing.
-  NodeId addAtom(const Token &token);
+  NodeId addAtom(const Smt1Token &token);
   NodeId addList(std::uint32_t line, const NodeId *children, std::uint32_t count);
 
 private:
-  std::string_view text_;
-  std::vector<Node> nodes_;
-  std::vector<NodeId> childIds_;
+  std::string_view source;
+  std::vector<Node> nodes;
+  std::vector<NodeId> childIds;
 };
 
-// Reads the one top-level list of the text. Raises SyntaxError for a lexical error, an
+// Reads the one top-level list of the text. Raises Smt1SyntaxError for a lexical error, an
 // unbalanced parenthesis, a text that does not start with '(' or anything after the list.
 // Returns the id of that list. Works with an explicit stack: any depth is fine.
 NodeId parseTopLevelList(std::string_view text, SExprTree &tree);

@@ -5,6 +5,7 @@
 #include "backend/ExpressionSurvey.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
+#include "driver/Version.h"
 #include "parser/Scanner.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr const char *kBanner = "The Tarnwick pre-processor, version 2009-09-08\n";
-constexpr const char *kWebAddress = "(https://tarnwick.example.org)\n";
+constexpr const char *kBanner = Version::kBannerLine.data();
+constexpr const char *kWebAddress = Version::kWebAddressLine.data();
 
 // The output of a benchmark is a little longer than its input; the size of
 // an input that is a regular file, 0 for anything else.

@@ -61,7 +61,7 @@ private:
   struct FreeBlock {
     FreeBlock *next;
   };
-  static constexpr std::size_t chunkSize = std::size_t(1) << 20;
+  static constexpr std::size_t kChunkSize = std::size_t(1) << 20;
 
   static std::size_t sizeClass(std::size_t size) {
     return (size + Granule - 1) / Granule;
@@ -69,11 +69,11 @@ private:
 
   void *carve(std::size_t bytes) {
     if (static_cast<std::size_t>(limit - next) < bytes) {
-      char *chunk = static_cast<char *>(std::malloc(chunkSize));
+      char *chunk = static_cast<char *>(std::malloc(kChunkSize));
       if (!chunk)
         throw std::bad_alloc();
       next = chunk;
-      limit = chunk + chunkSize;
+      limit = chunk + kChunkSize;
     }
     void *block = next;
     next += bytes;

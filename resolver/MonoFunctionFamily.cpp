@@ -9,7 +9,7 @@ using SMTLibAbsyn::Sort;
 
 namespace {
 
-const char *const noSuchFunction = "No such function is declared";
+const char *const kNoSuchFunction = "No such function is declared";
 
 } // namespace
 
@@ -21,7 +21,7 @@ MonoFunctionFamily::~MonoFunctionFamily() = default;
 CountingPtr<MonoFunction> MonoFunctionFamily::resolve(const Indices &indices,
                                                       const Sorts &argSorts) {
   if (indices != function->name.indices || !sortListsEqual(argSorts, function->argSorts))
-    throw NoSuchSymbolException(noSuchFunction);
+    throw NoSuchSymbolException(kNoSuchFunction);
   return function;
 }
 
@@ -30,7 +30,7 @@ CountingPtr<MonoFunction> MonoFunctionFamily::resolve(const Indices &indices,
                                                       const Sorts &argSorts) {
   CountingPtr<MonoFunction> found = resolve(indices, argSorts);
   if (!found->resultSort->equals(expectedSort))
-    throw NoSuchSymbolException(noSuchFunction);
+    throw NoSuchSymbolException(kNoSuchFunction);
   return found;
 }
 

@@ -30,7 +30,7 @@ std::vector<const void *> structureKey(const FunctionFamily::Sorts &sorts) {
   return key;
 }
 
-const char *const multiArityOpName = "multiArityOp";
+const char *const kMultiArityOpName = "multiArityOp";
 
 } // namespace
 
@@ -96,7 +96,7 @@ LeftAssocFunctionFamily::~LeftAssocFunctionFamily() = default;
 
 CountingPtr<ExpandableMonoFunction> LeftAssocFunctionFamily::makeExpansion(const Sorts &argSorts) {
   if (argSorts.size() == 1)
-    return new LeftAssocMonoFunction(multiArityOpName, argSorts, argSorts[0], nullptr);
+    return new LeftAssocMonoFunction(kMultiArityOpName, argSorts, argSorts[0], nullptr);
   CountingPtr<Sort> result = argSorts[0];
   CountingPtr<MonoFunction> last;
   for (std::size_t i = 1; i < argSorts.size(); ++i) {
@@ -116,7 +116,7 @@ RightAssocFunctionFamily::~RightAssocFunctionFamily() = default;
 
 CountingPtr<ExpandableMonoFunction> RightAssocFunctionFamily::makeExpansion(const Sorts &argSorts) {
   if (argSorts.size() == 1)
-    return new RightAssocMonoFunction(multiArityOpName, argSorts, argSorts[0], nullptr);
+    return new RightAssocMonoFunction(kMultiArityOpName, argSorts, argSorts[0], nullptr);
   CountingPtr<Sort> result = argSorts.back();
   CountingPtr<MonoFunction> last;
   for (std::size_t i = argSorts.size() - 1; i-- > 0;) {

@@ -23,6 +23,7 @@ using SMTLibAbsyn::FunctionApp;
 using SMTLibAbsyn::LetBinder;
 using SMTLibAbsyn::MonoFunction;
 using SMTLibAbsyn::QuantifiedExpression;
+using SMTLibAbsyn::QuantifierKind;
 using SMTLibAbsyn::Sort;
 using SMTLibAbsyn::Variable;
 
@@ -179,7 +180,9 @@ CountingPtr<Expression> ParseTreeTranslator::buildTerm(Term *term) {
     sorts.push_back(translateSort(variable->sort));
     popBinding();
   }
-  std::int32_t kind = asExactly<ExQuantifier>(quantifier->quantifier) ? 1 : 0;
+  const QuantifierKind kind = asExactly<ExQuantifier>(quantifier->quantifier)
+                                  ? QuantifierKind::Exists
+                                  : QuantifierKind::Forall;
   return new QuantifiedExpression(kind, std::move(names), std::move(sorts), std::move(body));
 }
 

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <exception>
+#include "driver/MessageException.h"
+
 #include <string>
-#include <utility>
 
 namespace Resolver {
 
 // Every translation error; the driver reports it as "Error: " + what().
-class TranslationException : public std::exception {
+class TranslationException : public MessageException {
 public:
-  explicit TranslationException(std::string message) : message(std::move(message)) {}
-
-  const char *what() const noexcept override { return message.c_str(); }
+  using MessageException::MessageException;
 
   // Adds a line naming where the error happened, below what is there.
   void appendContext(const std::string &text) { message += "\n" + text; }
-
-  std::string message;
 };
 
 // No declaration fits; lets symbol lookup try the next candidate.

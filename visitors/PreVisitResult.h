@@ -3,6 +3,7 @@
 #include "absyn/ExpressionNode.h"
 #include "driver/CountingPtr.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Visitors {
@@ -10,52 +11,55 @@ namespace Visitors {
 // What a pre-visit tells the engine to do next; kind() says which subclass.
 class PreVisitResult : public RefCounted {
 public:
+  // Unscoped, with the kinds' fixed numbers: a kind is also that number.
+  enum Kind : std::int32_t { KeepArg = 0, TryAgain = 1, UniSubArgs = 2, SubArgs = 3, ShortCut = 4 };
+
   ~PreVisitResult() override = default;
-  virtual int kind() const = 0;
+  virtual Kind kind() const = 0;
 };
 
-// Kind 0: visit all children with this node's own argument. Carries no
-// data, so one shared instance serves every pass (see keepArg).
+// Visit all children with this node's own argument. Carries no data, so one
+// shared instance serves every pass (see keepArg).
 class KeepArgResult final : public PreVisitResult {
 public:
-  int kind() const override { return 0; }
+  Kind kind() const override { return KeepArg; }
 };
 
-// Kind 1: do not visit this node further; visit expression with arg in its
-// place, so that its result stands where this node's would have.
+// Do not visit this node further; visit expression with arg in its place, so
+// that its result stands where this node's would have.
 template <class A> class TryAgainResult final : public PreVisitResult {
 public:
   TryAgainResult(CountingPtr<SMTLibAbsyn::Expression> expression, A arg)
       : expression(std::move(expression)), arg(std::move(arg)) {}
-  int kind() const override { return 1; }
+  Kind kind() const override { return TryAgain; }
 
   CountingPtr<SMTLibAbsyn::Expression> expression;
   A arg;
 };
 
-// Kind 2: visit all children, each with arg.
+// Visit all children, each with arg.
 template <class A> class UniSubArgsResult final : public PreVisitResult {
 public:
   explicit UniSubArgsResult(A arg) : arg(std::move(arg)) {}
-  int kind() const override { return 2; }
+  Kind kind() const override { return UniSubArgs; }
 
   A arg;
 };
 
-// Kind 3: visit child i with args[i]; exactly one element per child.
+// Visit child i with args[i]; exactly one element per child.
 template <class A> class SubArgsResult final : public PreVisitResult {
 public:
   explicit SubArgsResult(std::vector<A> args) : args(std::move(args)) {}
-  int kind() const override { return 3; }
+  Kind kind() const override { return SubArgs; }
 
   std::vector<A> args;
 };
 
-// Kind 4: skip the children and the post-visit; value is the node's result.
+// Skip the children and the post-visit; value is the node's result.
 template <class R> class ShortCutResult final : public PreVisitResult {
 public:
   explicit ShortCutResult(R value) : value(std::move(value)) {}
-  int kind() const override { return 4; }
+  Kind kind() const override { return ShortCut; }
 
   R value;
 };

@@ -142,8 +142,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     top.node->accept(pre);
     // A copy: the visitor keeps its answer until its next visit sets another.
     CountingPtr<PreVisitResult> answer = pre.result;
-    const int kind = answer == keepArg() ? 0 : answer->kind();
-    if (kind == 1) {
+    const PreVisitResult::Kind kind =
+        answer == keepArg() ? PreVisitResult::KeepArg : answer->kind();
+    if (kind == PreVisitResult::TryAgain) {
       auto &again = static_cast<TryAgainResult<A> &>(*answer);
       if (!again.expression)
         throw std::logic_error("try again without an expression");
@@ -154,7 +155,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       arguments.push_back(again.arg);
       continue;
     }
-    if (kind == 4) {
+    if (kind == PreVisitResult::ShortCut) {
       results.push_back(static_cast<ShortCutResult<R> &>(*answer).value);
       finish();
       continue;
@@ -182,10 +183,10 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       }
     }
     arguments.push_back(std::move(arg));
-    if (kind == 2) {
+    if (kind == PreVisitResult::UniSubArgs) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
       arguments.insert(arguments.end(), count, childArg);
-    } else if (kind == 3) {
+    } else if (kind == PreVisitResult::SubArgs) {
       const std::vector<A> &childArgs = static_cast<SubArgsResult<A> &>(*answer).args;
       if (childArgs.size() != count)
         throw std::logic_error("sub-arguments do not match the children");

@@ -51,7 +51,7 @@ public:
   }
   void visitQuantifiedExpression(
       const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) override {
-    result = node->quantifier == 0 ? "(forall (" : "(exists (";
+    result = node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall (" : "(exists (";
     for (std::size_t i = 0; i < node->names.size(); ++i) {
       if (binders == Binders::WithSorts)
         result += (i ? " (" : "(") + node->names[i] + " " + node->sorts[i]->toString() + ")";

@@ -46,10 +46,12 @@ TEST(Expression, BinderChildrenAndSorts) {
 
   auto all = v.all({"x"}, body).dynamicCast<QuantifiedExpression>();
   auto some = exists({"x"}, {v.intSort}, body);
-  EXPECT_EQ(all->quantifier, 0);
-  EXPECT_EQ(some->quantifier, 1);
-  EXPECT_EQ(QuantifiedExpression::forall({"x"}, {v.intSort}, body)->quantifier, 0);
-  EXPECT_EQ(QuantifiedExpression::exists({"x"}, {v.intSort}, body)->quantifier, 1);
+  EXPECT_EQ(all->quantifier, QuantifierKind::Forall);
+  EXPECT_EQ(some->quantifier, QuantifierKind::Exists);
+  EXPECT_EQ(QuantifiedExpression::forall({"x"}, {v.intSort}, body)->quantifier,
+            QuantifierKind::Forall);
+  EXPECT_EQ(QuantifiedExpression::exists({"x"}, {v.intSort}, body)->quantifier,
+            QuantifierKind::Exists);
   EXPECT_EQ(all->numChildren(), 1u);
   EXPECT_EQ(all->child(0), body);
   EXPECT_EQ(all->getSort(), boolSort) << "Bool whatever the body";
@@ -88,7 +90,7 @@ TEST(Expression, WithChildrenKeepsOrSharesChildren) {
   EXPECT_EQ(some->withChildren({some->body}), some);
   auto rebuilt = some->withChildren({newBody}).dynamicCast<QuantifiedExpression>();
   ASSERT_TRUE(rebuilt);
-  EXPECT_EQ(rebuilt->quantifier, 1);
+  EXPECT_EQ(rebuilt->quantifier, QuantifierKind::Exists);
   EXPECT_EQ(rebuilt->names, some->names);
   EXPECT_EQ(rebuilt->sorts, some->sorts);
   EXPECT_EQ(rebuilt->body, newBody);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace testing_support {
+namespace ParseHelpers {
 
 // A stream holding the given bytes, read from the start.
 inline FILE *streamOf(const std::string &text) {
@@ -61,4 +61,4 @@ inline std::string repeat(const std::string &piece, std::size_t times) {
   return text;
 }
 
-} // namespace testing_support
+} // namespace ParseHelpers

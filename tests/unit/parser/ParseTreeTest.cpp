@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace ParseHelpers;
 
 const char *const kEverything =
     "(benchmark b :logic L :extrasorts ((U 0 :k (1 ())) (S (Set Int))) :extrafuns ((c Int)"

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace ParseHelpers;
 
 const char *const kSyntaxError = "error: syntax error\n";
 const char *const kExhausted = "error: memory exhausted\n";

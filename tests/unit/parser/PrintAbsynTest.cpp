@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace ParseHelpers;
 
 struct Rendering {
   const char *input;

@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing_support::repeat;
-using testing_support::streamOf;
+using ParseHelpers::repeat;
+using ParseHelpers::streamOf;
 using K = TokenKind;
 using namespace std::string_literals;
 

@@ -157,7 +157,7 @@ TEST(BenchmarkTranslation, MacrosAreFunctionsDefinedByAnAxiomInAttributeOrder) {
   // The axiom's equation is the core theory's =, and its left side applies
   // the declared function itself.
   auto axiom = dynamicCast<SMTLibAbsyn::QuantifiedExpression>(benchmark->assumptions[1]);
-  EXPECT_EQ(axiom->quantifier, 0);
+  EXPECT_EQ(axiom->quantifier, SMTLibAbsyn::QuantifierKind::Forall);
   auto equation = dynamicCast<SMTLibAbsyn::FunctionApp>(axiom->body);
   EXPECT_EQ(Theories::parentOf(*equation->function),
             benchmark->theory->coreTheory()->eqFamily.get());

@@ -239,11 +239,15 @@ TEST(Traverse, PassivePostVisitorAndDeepChain) {
 
 TEST(Traverse, KeepArgIsOneSharedInstance) {
   EXPECT_EQ(Visitors::keepArg(), Visitors::keepArg());
-  EXPECT_EQ(Visitors::keepArg()->kind(), 0);
-  EXPECT_EQ(Visitors::tryAgain(Expr(), 0)->kind(), 1);
-  EXPECT_EQ(Visitors::uniSubArgs(0)->kind(), 2);
-  EXPECT_EQ(Visitors::subArgs(std::vector<int>{})->kind(), 3);
-  EXPECT_EQ(Visitors::shortCut(0)->kind(), 4);
+}
+
+TEST(PreVisitResult, EachFactoryMakesItsKind) {
+  using Result = Visitors::PreVisitResult;
+  EXPECT_EQ(Visitors::keepArg()->kind(), Result::KeepArg);
+  EXPECT_EQ(Visitors::tryAgain(Expr(), 0)->kind(), Result::TryAgain);
+  EXPECT_EQ(Visitors::uniSubArgs(0)->kind(), Result::UniSubArgs);
+  EXPECT_EQ(Visitors::subArgs(std::vector<int>{})->kind(), Result::SubArgs);
+  EXPECT_EQ(Visitors::shortCut(0)->kind(), Result::ShortCut);
 }
 
 TEST(PostVisitExpression, ForwardsTheSortOnly) {

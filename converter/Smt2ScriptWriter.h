@@ -13,15 +13,15 @@ namespace Converter {
 // Turns the benchmark list (benchmark NAME :attribute value ...) into a 2.6 script:
 // version, logic and status first, as 2.6 wants the logic before any declaration, then
 // declarations and assertions in input order, then (check-sat) and (exit).
-class BenchmarkWriter {
+class Smt2ScriptWriter {
 public:
   // sizeHint: about how long the script will be.
-  BenchmarkWriter(const SExprTree &tree, std::size_t sizeHint)
-      : tree_(tree), expressions_(tree, body_) {
-    body_.reserve(sizeHint);
+  Smt2ScriptWriter(const SExprTree &tree, std::size_t sizeHint)
+      : tree(tree), expressions(tree, body) {
+    body.reserve(sizeHint);
   }
 
-  // Appends the whole script to out, or raises SyntaxError and appends nothing.
+  // Appends the whole script to out, or raises Smt1SyntaxError and appends nothing.
   void write(NodeId benchmark, std::string &out);
 
 private:
@@ -34,13 +34,13 @@ private:
   void checkDeclarable(NodeId name, bool sort) const;
   void writeAssertion(NodeId formula);
 
-  const SExprTree &tree_;
-  std::string body_;
-  ExpressionWriter expressions_;
-  EnumeratedSorts enumerated_;
-  std::string_view status_;
-  bool sawLogic_ = false;
-  bool sawFormula_ = false;
+  const SExprTree &tree;
+  std::string body;
+  ExpressionWriter expressions;
+  EnumeratedSorts enumerated;
+  std::string_view declaredStatus;
+  bool sawLogic = false;
+  bool sawFormula = false;
 };
 
 } // namespace Converter

@@ -5,7 +5,8 @@
 
 namespace Converter {
 
-enum class TokenKind : std::uint8_t {
+// The tokens of SMT-LIB 1.2 text as the converter reads it.
+enum class Smt1TokenKind : std::uint8_t {
   LeftParen,
   RightParen,
   Identifier,      // a letter, then letters, digits, '.', '\'' and '_'
@@ -19,8 +20,8 @@ enum class TokenKind : std::uint8_t {
   End,
 };
 
-struct Token {
-  TokenKind kind;
+struct Smt1Token {
+  Smt1TokenKind kind;
   std::uint32_t line;
   std::string_view text; // the token as written, sigils and brackets included
 };
