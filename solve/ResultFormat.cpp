@@ -156,7 +156,9 @@ std::string ResultFormat::jsonLine(const BenchmarkResult &result) const {
   return "{\"file\":" + jsonString(result.file) + ",\"answer\":\"" +
          std::string(answerName(result.answer)) + "\",\"seconds\":" + fixed(result.seconds, 3) +
          ",\"solver\":" + jsonOrNull(result.solver) + ",\"expected\":" +
-         (result.checked ? jsonString(std::string(expectedStatusName(result.expected))) : "null") +
+         (result.checked && result.expected != ExpectedStatus::Absent
+              ? jsonString(std::string(expectedStatusName(result.expected)))
+              : std::string("null")) +
          ",\"check\":" + jsonOrNull(checkOf(result)) + ",\"note\":" + jsonString(shownNote(result)) +
          ",\"solvers\":[" + solvers + "]}\n";
 }

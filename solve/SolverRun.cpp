@@ -53,19 +53,20 @@ void SolverRun::update() {
   if (solverEnded)
     group->output.drain();
 
+  // A failed translation decides before anything the solver says: the solver has read no
+  // input, or not all of it.
+  for (std::size_t i = 0; i < last; ++i) {
+    std::string failure = failureOf(i);
+    if (!failure.empty())
+      return decide(Outcome::Error, failure);
+  }
+
   Verdict verdict = verdictOfOutput(group->output.text(), solverEnded);
   if (verdict.outcome == Outcome::Running)
     verdict = verdictOfDiagnostics(group->errors[last].text());
   if (verdict.outcome != Outcome::Running)
     return decide(verdict.outcome,
                   verdict.note.empty() ? std::string() : stageNames[last] + ": " + verdict.note);
-
-  // A failed translation stage decides, before the solver, which then only sees no input.
-  for (std::size_t i = 0; i < last; ++i) {
-    std::string failure = failureOf(i);
-    if (!failure.empty())
-      return decide(Outcome::Error, failure);
-  }
   if (solverEnded)
     decideAtSolverEnd();
 }
