@@ -54,7 +54,9 @@ std::string_view expectedStatusName(ExpectedStatus status) {
   return "?";
 }
 
-bool isDefinitive(Outcome outcome) { return outcome == Outcome::Sat || outcome == Outcome::Unsat; }
+bool isDefinitive(Outcome outcome) {
+  return outcome == Outcome::Sat || outcome == Outcome::Unsat;
+}
 
 bool contradicts(Answer answer, ExpectedStatus status) {
   return (answer == Answer::Sat && status == ExpectedStatus::Unsat) ||

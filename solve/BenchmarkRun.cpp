@@ -32,9 +32,8 @@ int millisecondsUntil(Clock::time_point deadline) {
 bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &settings,
                 SignalWatch &watch, std::vector<SolverReport> &reports) {
   Clock::time_point start = Clock::now();
-  Clock::time_point deadline =
-      start + std::chrono::duration_cast<Clock::duration>(
-                  std::chrono::duration<double>(settings.timeoutSeconds));
+  Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(settings.timeoutSeconds));
   reports.assign(planned.size(), SolverReport());
   std::vector<std::unique_ptr<SolverRun>> runs(planned.size());
   int arrivals = 0;

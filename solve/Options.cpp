@@ -220,11 +220,11 @@ Options:
   --                     every argument after it is a file
 
 Answers:
-  sat, unsat    the first definitive answer
-  unknown       every solver gave up, or ran out of memory
-  timeout       no answer within the time limit
-  error         the file cannot be read, the translation failed, or a solver failed
-                (a solver that rejects its script, crashes or ends without an answer)
+  sat, unsat    the first definitive answer; seconds are the time until it came
+  error         no answer, and the file cannot be read, the translation failed or a
+                solver failed (rejected its script, crashed, ended without an answer)
+  timeout       no answer, and some solver was still at work at the time limit
+  unknown       no answer: every solver gave up, or ran out of memory
   conflict      one solver answered sat and another unsat: a soundness problem in a
                 translation or a solver, also reported on standard error. Without --all
                 it is seen only when both answers arrive before the others are stopped.
@@ -237,7 +237,8 @@ with the same fields. Lines of many runs therefore join into one table.
 
 Exit status:
   0  every benchmark was answered sat or unsat
-  1  a usage error: unknown option, bad value, no file, no solver, no tarnwick
+  1  a usage error (unknown option, bad value, no file, no solver, no tarnwick),
+     or the results cannot be written
   2  some benchmark got no answer (unknown or timeout)
   3  some benchmark ended in error
   4  with --check-status, some answer contradicts its benchmark's :status

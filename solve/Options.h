@@ -16,8 +16,8 @@ struct Options {
   Action action = Action::Run;
   std::vector<std::string> files;
   double timeoutSeconds = 10;
-  std::uint64_t memoryMegabytes = 4096; // 0: no limit
-  std::vector<std::string> solvers;     // empty: every known solver
+  std::uint64_t memoryMegabytes = 4096;                            // 0: no limit
+  std::vector<std::string> solvers;                                // empty: every known solver
   std::vector<std::pair<std::string, std::string>> solverCommands; // name, command text
   bool waitForAll = false;
   bool checkStatus = false;

@@ -73,12 +73,15 @@ void closeIfOpen(int &fd) {
 
 ProcessGroup::ProcessGroup(const std::vector<StageCommand> &stages, int input,
                            const ResourceLimits &limits) {
+  int empty = input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1;
   try {
-    start(stages, input, limits);
+    start(stages, input < 0 ? empty : input, limits);
   } catch (...) {
+    closeIfOpen(empty);
     stop();
     throw;
   }
+  closeIfOpen(empty);
 }
 
 void ProcessGroup::start(const std::vector<StageCommand> &stages, int input,
@@ -118,9 +121,8 @@ void ProcessGroup::start(const std::vector<StageCommand> &stages, int input,
         throwSystemError("fork");
       }
       if (pid == 0)
-        becomeStage(group < 0 ? 0 : group, i == 0 ? input : previousRead, toNext[1],
-                    toParent[1], stage.memoryLimited ? &limits : nullptr, argv[0], argv.data(),
-                    failure);
+        becomeStage(group < 0 ? 0 : group, i == 0 ? input : previousRead, toNext[1], toParent[1],
+                    stage.memoryLimited ? &limits : nullptr, argv[0], argv.data(), failure);
       // Set here as well, so that the group exists before the next stage joins it, whichever
       // of parent and child runs first.
       if (group < 0)

@@ -30,7 +30,8 @@ struct StageEnd {
 };
 
 // A pipeline of processes (first | second | ...) in a process group of its own, so that one
-// kill reaches every stage and whatever the stages started. The first stage reads `input`;
+// kill reaches every stage and whatever the stages started. The first stage reads `input`
+// (-1: an empty input, never the terminal, which a group in the background may not read);
 // the parent reads the last stage's standard output and each stage's standard error.
 //
 // The first stage leads the group. Its exit is observed without reaping it until the group is

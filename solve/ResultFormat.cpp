@@ -27,10 +27,10 @@ std::string shownNote(const BenchmarkResult &result) {
 
 // ok or wrong where an answer can be checked, empty where it cannot.
 std::string checkOf(const BenchmarkResult &result) {
-  bool comparable = result.checked &&
-                    (result.expected == ExpectedStatus::Sat ||
-                     result.expected == ExpectedStatus::Unsat) &&
-                    (result.answer == Answer::Sat || result.answer == Answer::Unsat);
+  bool comparable =
+      result.checked &&
+      (result.expected == ExpectedStatus::Sat || result.expected == ExpectedStatus::Unsat) &&
+      (result.answer == Answer::Sat || result.answer == Answer::Unsat);
   if (!comparable)
     return std::string();
   return result.wrong() ? "wrong" : "ok";
@@ -55,10 +55,11 @@ std::string tsvField(const std::string &text) {
 std::size_t utf8Length(const std::string &text, std::size_t i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char lead = byte(i);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                     : lead >= 0xE0 && lead <= 0xEF   ? 3
-                                     : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                      : 0;
+  std::size_t length = lead < 0x80                    ? 1
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
   if (length == 0 || i + length > text.size())
     return 0;
   for (std::size_t k = 1; k < length; ++k)
@@ -71,7 +72,9 @@ std::size_t utf8Length(const std::string &text, std::size_t i) {
   return length;
 }
 
-std::string jsonOrNull(const std::string &text) { return text.empty() ? "null" : jsonString(text); }
+std::string jsonOrNull(const std::string &text) {
+  return text.empty() ? "null" : jsonString(text);
+}
 
 } // namespace
 
@@ -124,11 +127,10 @@ std::string ResultFormat::line(const BenchmarkResult &result) const {
 
 std::string ResultFormat::textLine(const BenchmarkResult &result) const {
   std::string seconds = fixed(result.seconds, 2);
-  std::string line = padded(result.file, fileWidth) + "  " +
-                     padded(std::string(answerName(result.answer)), 8) + "  " +
-                     std::string(seconds.size() < 6 ? 6 - seconds.size() : 0, ' ') + seconds +
-                     " s  " + padded(result.solver.empty() ? "-" : result.solver, 11) + "  " +
-                     shownNote(result);
+  std::string line =
+      padded(result.file, fileWidth) + "  " + padded(std::string(answerName(result.answer)), 8) +
+      "  " + std::string(seconds.size() < 6 ? 6 - seconds.size() : 0, ' ') + seconds + " s  " +
+      padded(result.solver.empty() ? "-" : result.solver, 11) + "  " + shownNote(result);
   while (!line.empty() && line.back() == ' ')
     line.pop_back();
   return line + "\n";
@@ -149,18 +151,18 @@ std::string ResultFormat::tsvLine(const BenchmarkResult &result) const {
 std::string ResultFormat::jsonLine(const BenchmarkResult &result) const {
   std::string solvers;
   for (const SolverReport &report : result.reports)
-    solvers += std::string(solvers.empty() ? "" : ",") + "{\"solver\":" +
-               jsonString(report.solver) + ",\"outcome\":\"" +
-               std::string(outcomeName(report.outcome)) + "\",\"seconds\":" +
-               fixed(report.seconds, 3) + ",\"note\":" + jsonString(report.note) + "}";
+    solvers +=
+        std::string(solvers.empty() ? "" : ",") + "{\"solver\":" + jsonString(report.solver) +
+        ",\"outcome\":\"" + std::string(outcomeName(report.outcome)) +
+        "\",\"seconds\":" + fixed(report.seconds, 3) + ",\"note\":" + jsonString(report.note) + "}";
   return "{\"file\":" + jsonString(result.file) + ",\"answer\":\"" +
          std::string(answerName(result.answer)) + "\",\"seconds\":" + fixed(result.seconds, 3) +
          ",\"solver\":" + jsonOrNull(result.solver) + ",\"expected\":" +
          (result.checked && result.expected != ExpectedStatus::Absent
               ? jsonString(std::string(expectedStatusName(result.expected)))
               : std::string("null")) +
-         ",\"check\":" + jsonOrNull(checkOf(result)) + ",\"note\":" + jsonString(shownNote(result)) +
-         ",\"solvers\":[" + solvers + "]}\n";
+         ",\"check\":" + jsonOrNull(checkOf(result)) +
+         ",\"note\":" + jsonString(shownNote(result)) + ",\"solvers\":[" + solvers + "]}\n";
 }
 
 std::string ResultFormat::summary(const Tally &tally, bool checked) const {

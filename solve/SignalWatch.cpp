@@ -63,7 +63,9 @@ SignalWatch::~SignalWatch() {
   wakeRead = wakeWrite = -1;
 }
 
-int SignalWatch::fd() const { return wakeRead; }
+int SignalWatch::fd() const {
+  return wakeRead;
+}
 
 void SignalWatch::clear() {
   char buffer[64];
@@ -71,7 +73,9 @@ void SignalWatch::clear() {
   }
 }
 
-int SignalWatch::interruption() const { return stopSignal; }
+int SignalWatch::interruption() const {
+  return stopSignal;
+}
 
 void SignalWatch::endByInterruption() {
   int signal = stopSignal;

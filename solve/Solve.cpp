@@ -81,6 +81,18 @@ bool needsConverter(const std::vector<ChosenSolver> &chosen) {
   return false;
 }
 
+// Finds one of the programs that come with this one, as given (the option's value) or else
+// beside this program or on PATH; false with the reason when there is none.
+bool locateTool(const std::string &name, const std::string &given, std::string &path,
+                std::string &reason) {
+  path = given.empty() ? findCompanionProgram(name) : findProgram(given);
+  if (!path.empty())
+    return true;
+  reason = given.empty() ? name + " not found beside this program or on PATH (give --" + name + ")"
+                         : "--" + name + ": " + given + " is not an executable program";
+  return false;
+}
+
 // Why a benchmark file cannot be translated, or empty when it can be opened for reading.
 std::string unreadableReason(const std::string &file) {
   int fd = ::open(file.c_str(), O_RDONLY);
@@ -121,20 +133,10 @@ int runSolve(int argc, char **argv) {
 
   std::vector<ChosenSolver> chosen = chooseSolvers(options);
   Tools tools;
-  tools.tarnwick = options.tarnwick.empty() ? findCompanionProgram("tarnwick")
-                                            : findProgram(options.tarnwick);
-  if (tools.tarnwick.empty())
-    return usageError(options.tarnwick.empty()
-                          ? "tarnwick not found beside this program or on PATH (give --tarnwick)"
-                          : "--tarnwick: " + options.tarnwick + " is not an executable program");
-  if (needsConverter(chosen)) {
-    tools.smt1to2 = options.smt1to2.empty() ? findCompanionProgram("smt1to2")
-                                            : findProgram(options.smt1to2);
-    if (tools.smt1to2.empty())
-      return usageError(options.smt1to2.empty()
-                            ? "smt1to2 not found beside this program or on PATH (give --smt1to2)"
-                            : "--smt1to2: " + options.smt1to2 + " is not an executable program");
-  }
+  std::string missing;
+  if (!locateTool("tarnwick", options.tarnwick, tools.tarnwick, missing) ||
+      (needsConverter(chosen) && !locateTool("smt1to2", options.smt1to2, tools.smt1to2, missing)))
+    return usageError(missing);
 
   SignalWatch watch;
   for (std::size_t i = 0; i < chosen.size(); ++i) {

@@ -13,7 +13,8 @@ const int kNoInput = -1;
 
 std::string signalText(int signal) {
   const char *description = ::strsignal(signal);
-  return "signal " + std::to_string(signal) + (description ? std::string(" (") + description + ")" : "");
+  return "signal " + std::to_string(signal) +
+         (description ? std::string(" (") + description + ")" : "");
 }
 
 } // namespace

@@ -65,8 +65,15 @@ class Context:
     def run(self, args, **kw):
         started = time.monotonic()
         process = self.start(args, **kw)
-        out, err = process.communicate(timeout=60)
+        out, err = finish(process, 30, args)
         return process.returncode, out, err, time.monotonic() - started
+
+    def kill_recorded(self):
+        """Ends what a failed check left behind: the processes the fakes recorded."""
+        for n in range(1, self.pid_files + 1):
+            for pid in recorded_pids(os.path.join(self.work, f"pids{n}")):
+                if is_live(pid):
+                    os.kill(pid, signal.SIGKILL)
 
 
 class Failure(Exception):
@@ -76,6 +83,16 @@ class Failure(Exception):
 def expect(condition, what, *shown):
     if not condition:
         raise Failure(what + "".join("\n    " + str(s).replace("\n", "\n    ") for s in shown))
+
+
+def finish(process, seconds, what):
+    """The output of a run that must end within the given time."""
+    try:
+        return process.communicate(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise Failure(f"no end within {seconds} s: {what}")
 
 
 def recorded_pids(pid_file):
@@ -197,7 +214,7 @@ def check_interrupt(c):
         while len(recorded_pids(pids)) < 4 and time.monotonic() < deadline:
             time.sleep(0.02)
         process.send_signal(sig)
-        out, err = process.communicate(timeout=10)
+        out, err = finish(process, 10, sig.name)
         expect(process.returncode == -sig and out == "", f"ends by {sig.name}",
                process.returncode, out, err)
         expect_no_strays(pids, 4)
@@ -353,6 +370,7 @@ def main():
             except Failure as failure:
                 failures += 1
                 print(f"FAIL {check.__name__}: {failure}")
+                context.kill_recorded()
     print(f"{len(chosen) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

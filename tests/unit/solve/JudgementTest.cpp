@@ -25,23 +25,38 @@ TEST(Judgement, AnswerFromOutcomes) {
       {{{"z3", Outcome::Stopped, 0.5, "", 2},
         {"cvc5", Outcome::Unsat, 0.2, "", 1},
         {"cvc5-native", Outcome::Unknown, 0.1, "", 0}},
-       Answer::Unsat, "cvc5", ""},
+       Answer::Unsat,
+       "cvc5",
+       ""},
       {{{"z3", Outcome::Sat, 0.5, "", 1}, {"cvc5", Outcome::Sat, 0.2, "", 1}},
-       Answer::Sat, "z3", ""},
+       Answer::Sat,
+       "z3",
+       ""},
       // an answer is an answer even where another solver failed
       {{{"z3", Outcome::Error, 0.1, "z3: exit status 1", 0}, {"cvc5", Outcome::Sat, 0.2, "", 1}},
-       Answer::Sat, "cvc5", ""},
+       Answer::Sat,
+       "cvc5",
+       ""},
       {{{"z3", Outcome::Sat, 0.5, "", 1}, {"cvc5", Outcome::Unsat, 0.2, "", 0}},
-       Answer::Conflict, "cvc5", "SOUNDNESS PROBLEM: solvers disagree: z3 says sat, cvc5 says unsat"},
+       Answer::Conflict,
+       "cvc5",
+       "SOUNDNESS PROBLEM: solvers disagree: z3 says sat, cvc5 says unsat"},
       // without an answer: a failure, then a timeout, then unknown
       {{{"z3", Outcome::Timeout, 10, "", 2},
         {"cvc5", Outcome::Error, 0.1, "tarnwick: Error: x is not declared", 0},
         {"cvc5-native", Outcome::Unknown, 0.2, "", 1}},
-       Answer::Error, "cvc5", "tarnwick: Error: x is not declared"},
+       Answer::Error,
+       "cvc5",
+       "tarnwick: Error: x is not declared"},
       {{{"z3", Outcome::Timeout, 10, "", 1}, {"cvc5", Outcome::Unknown, 0.3, "", 0}},
-       Answer::Timeout, "", ""},
-      {{{"z3", Outcome::Unknown, 1, "z3: out of memory", 1}, {"cvc5", Outcome::Unknown, 0.3, "", 0}},
-       Answer::Unknown, "cvc5", ""},
+       Answer::Timeout,
+       "",
+       ""},
+      {{{"z3", Outcome::Unknown, 1, "z3: out of memory", 1},
+        {"cvc5", Outcome::Unknown, 0.3, "", 0}},
+       Answer::Unknown,
+       "cvc5",
+       ""},
   };
   for (const JudgementCase &c : cases) {
     Solve::BenchmarkResult result = Solve::judge("b.smt", c.reports);
@@ -50,7 +65,8 @@ TEST(Judgement, AnswerFromOutcomes) {
     EXPECT_EQ(result.note, c.note);
     EXPECT_EQ(result.reports.size(), c.reports.size());
   }
-  EXPECT_EQ(Solve::judge("b", {{"z3", Outcome::Timeout, 10, "", 1}, {"cvc5", Outcome::Unknown, 0.3, "", 0}})
+  EXPECT_EQ(Solve::judge(
+                "b", {{"z3", Outcome::Timeout, 10, "", 1}, {"cvc5", Outcome::Unknown, 0.3, "", 0}})
                 .seconds,
             10);
 }

@@ -20,9 +20,10 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_EQ(plain.format, Format::Text);
   EXPECT_FALSE(plain.waitForAll || plain.checkStatus);
 
-  auto parsed = parseOptions({"--timeout", "0.5", "a.smt", "--memory=0", "--solvers", "cvc5,z3,cvc5",
-                              "--format=json", "--all", "--check-status", "--tarnwick", "t",
-                              "--smt1to2=c", "--solver-command", "z3=fake answer sat", "b.smt"});
+  auto parsed =
+      parseOptions({"--timeout", "0.5", "a.smt", "--memory=0", "--solvers", "cvc5,z3,cvc5",
+                    "--format=json", "--all", "--check-status", "--tarnwick", "t", "--smt1to2=c",
+                    "--solver-command", "z3=fake answer sat", "b.smt"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const Options &o = parsed.options;
   EXPECT_EQ(o.files, (std::vector<std::string>{"a.smt", "b.smt"}));
@@ -71,8 +72,7 @@ TEST(Options, UsageErrors) {
        "--timeout: 'nan' is not a number of seconds above 0 and at most 86400"},
       {{"--timeout=5s", "a.smt"},
        "--timeout: '5s' is not a number of seconds above 0 and at most 86400"},
-      {{"--memory", "-1", "a.smt"},
-       "--memory: '-1' is not a number of megabytes (0 for no limit)"},
+      {{"--memory", "-1", "a.smt"}, "--memory: '-1' is not a number of megabytes (0 for no limit)"},
       {{"--memory", "99999999999999999999", "a.smt"},
        "--memory: '99999999999999999999' is not a number of megabytes (0 for no limit)"},
       {{"--format", "xml", "a.smt"}, "--format: 'xml' is not one of text, tsv, json"},
@@ -98,9 +98,9 @@ TEST(Options, UsageErrors) {
 
 TEST(Options, HelpNamesEveryOptionAndExitStatus) {
   std::string help = Solve::helpText();
-  for (const char *word : {"--timeout", "--memory", "--solvers", "--solver-command", "--all",
-                           "--check-status", "--format", "--tarnwick", "--smt1to2", "--help",
-                           "--version", "conflict", "\n  5  "})
+  for (const char *word :
+       {"--timeout", "--memory", "--solvers", "--solver-command", "--all", "--check-status",
+        "--format", "--tarnwick", "--smt1to2", "--help", "--version", "conflict", "\n  5  "})
     EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -65,7 +65,8 @@ TEST(ProcessGroup, StagesPassTheirOutputOnAndEachReportsItsEnd) {
 
 TEST(ProcessGroup, LimitsOnlyTheStagesMarkedSoAndReportsAProgramThatCannotRun) {
   Solve::ResourceLimits limits{256ull << 20};
-  ProcessGroup group({shell("ulimit -v >&2; echo x"), shell("ulimit -v >&2; cat", true),
+  ProcessGroup group({shell("ulimit -v >&2; echo x"),
+                      shell("ulimit -v >&2; cat", true),
                       {"missing", {"/nonexistent/program"}, false}},
                      -1, limits);
   runToEnd(group);

@@ -33,8 +33,9 @@ Solve::BenchmarkResult timedOut() {
 
 TEST(ResultFormat, TextPadsColumnsAndSaysWrongFirst) {
   Solve::ResultFormat text(Format::Text, 12);
-  EXPECT_EQ(text.line(wrongAnswer()),
-            "lists/a.smt   sat         1.23 s  z3           WRONG: the benchmark's :status is unsat\n");
+  EXPECT_EQ(
+      text.line(wrongAnswer()),
+      "lists/a.smt   sat         1.23 s  z3           WRONG: the benchmark's :status is unsat\n");
   EXPECT_EQ(text.line(timedOut()), "b.smt         timeout    10.00 s  -\n");
 
   Solve::Tally tally;
@@ -53,8 +54,9 @@ TEST(ResultFormat, TextPadsColumnsAndSaysWrongFirst) {
 
 TEST(ResultFormat, TsvColumns) {
   Solve::ResultFormat tsv(Format::Tsv, 99);
-  EXPECT_EQ(tsv.line(wrongAnswer()), "lists/a.smt\tsat\t1.235\tz3\tunsat\twrong\tz3=sat,cvc5=error\t"
-                                     "WRONG: the benchmark's :status is unsat\n");
+  EXPECT_EQ(tsv.line(wrongAnswer()),
+            "lists/a.smt\tsat\t1.235\tz3\tunsat\twrong\tz3=sat,cvc5=error\t"
+            "WRONG: the benchmark's :status is unsat\n");
   EXPECT_EQ(tsv.line(timedOut()), "b.smt\ttimeout\t10.004\t-\t-\t-\tz3=timeout\t-\n");
   Solve::BenchmarkResult noted = timedOut();
   noted.note = "a\tb\nc";
@@ -85,10 +87,11 @@ TEST(ResultFormat, JsonStringKeepsUtf8AndReplacesTheRest) {
       {"plain", "\"plain\""},
       {"q\"b\\", "\"q\\\"b\\\\\""},
       {std::string("\x01\x1f\x7f\r", 4), "\"\\u0001\\u001f\\u007f\\r\""},
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82\""},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82",
+       "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82\""},
       {"\xff", "\"\\ufffd\""},
       {"a\xc3", "\"a\\ufffd\""},
-      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},         // overlong
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},            // overlong
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""}, // surrogate
       {"\xe2\x28\xa1", "\"\\ufffd(\\ufffd\""},
   };
