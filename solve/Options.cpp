@@ -201,7 +201,9 @@ Options:
   --timeout SECONDS      time for each benchmark, translation included (default 10;
                          fractions allowed)
   --memory MB            address-space limit of each solver process, in MiB
-                         (default 4096; 0: no limit)
+                         (default 4096; 0: no limit). Each also has a CPU-time
+                         limit 5 s above the time limit, so that none outlives
+                         a tarnwick-solve that is killed outright.
   --solvers LIST         the solvers to run, separated by commas, from z3, cvc5,
                          cvc5-native (default: all three). A solver that is not
                          found is skipped with a note, and so is cvc5-native when

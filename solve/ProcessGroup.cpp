@@ -18,6 +18,9 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
+// Between SIGXCPU, which a program may catch to end in order, and SIGKILL.
+constexpr std::uint64_t kCpuGraceSeconds = 5;
+
 enum class Reader { Parent, Child };
 
 // Both ends close on exec, so no child holds another pipeline's pipe open; the dup2 onto a
@@ -62,6 +65,12 @@ void closeIfOpen(int &fd) {
     struct rlimit space;
     space.rlim_cur = space.rlim_max = static_cast<rlim_t>(limits->addressSpaceBytes);
     ::setrlimit(RLIMIT_AS, &space);
+  }
+  if (limits && limits->cpuSeconds > 0) {
+    struct rlimit cpu;
+    cpu.rlim_cur = static_cast<rlim_t>(limits->cpuSeconds);
+    cpu.rlim_max = static_cast<rlim_t>(limits->cpuSeconds + kCpuGraceSeconds);
+    ::setrlimit(RLIMIT_CPU, &cpu);
   }
   ::execv(path, argv);
   ssize_t ignored = ::write(2, failure.data(), failure.size());
@@ -122,7 +131,7 @@ void ProcessGroup::start(const std::vector<StageCommand> &stages, int input,
       }
       if (pid == 0)
         becomeStage(group < 0 ? 0 : group, i == 0 ? input : previousRead, toNext[1], toParent[1],
-                    stage.memoryLimited ? &limits : nullptr, argv[0], argv.data(), failure);
+                    stage.limited ? &limits : nullptr, argv[0], argv.data(), failure);
       // Set here as well, so that the group exists before the next stage joins it, whichever
       // of parent and child runs first.
       if (group < 0)

@@ -14,12 +14,15 @@ namespace Solve {
 struct StageCommand {
   std::string name; // for messages: "tarnwick", "z3"
   std::vector<std::string> argv;
-  bool memoryLimited = false;
+  bool limited = false; // whether the ResourceLimits apply to it
 };
 
-// Limits set in each memory-limited child before it starts its program; 0 for none.
+// Limits set in each limited child before it starts its program; 0 for none.
 struct ResourceLimits {
   std::uint64_t addressSpaceBytes = 0;
+  // The parent stops its children by the clock long before; this limit ends a child that
+  // outlives a parent killed outright (SIGXCPU, then SIGKILL a few seconds later).
+  std::uint64_t cpuSeconds = 0;
 };
 
 // How one stage ended, once it has.

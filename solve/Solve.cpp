@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -155,6 +156,7 @@ int runSolve(int argc, char **argv) {
   RunSettings settings;
   settings.timeoutSeconds = options.timeoutSeconds;
   settings.limits.addressSpaceBytes = options.memoryMegabytes << 20;
+  settings.limits.cpuSeconds = static_cast<std::uint64_t>(std::ceil(options.timeoutSeconds)) + 5;
   settings.waitForAll = options.waitForAll;
 
   std::size_t fileWidth = 0;

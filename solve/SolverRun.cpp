@@ -98,6 +98,9 @@ void SolverRun::decideAtSolverEnd() {
   bool failed = end.bySignal || end.code != 0;
   if (failed && (reportsOutOfMemory(errors) || reportsOutOfMemory(output)))
     return decide(Outcome::Unknown, stageNames[last] + ": out of memory");
+  // Only a solver that works on several threads at once meets its CPU-time limit first.
+  if (end.bySignal && end.code == SIGXCPU)
+    return decide(Outcome::Timeout, stageNames[last] + ": CPU-time limit");
   if (end.bySignal)
     return decide(Outcome::Error, stageNames[last] + " ended by " + signalText(end.code));
   std::string line = errorLineOf(errors);

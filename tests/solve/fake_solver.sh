@@ -37,9 +37,13 @@ exhaust) # runs out of memory
   echo '(error "out of memory")'
   exit 1
   ;;
-limit) # limit KIB: sat when its address space is limited to KIB, unknown otherwise
+limit) # limit KIB SECONDS: sat when its address space and CPU time are so limited
   cat > /dev/null
-  if [ "$(ulimit -v)" = "$2" ]; then echo sat; else echo unknown; fi
+  if [ "$(ulimit -v) $(ulimit -t)" = "$2 $3" ]; then echo sat; else echo unknown; fi
+  ;;
+overwork) # meets its CPU-time limit
+  cat > /dev/null
+  kill -XCPU $$
   ;;
 *)
   echo "fake_solver: unknown mode $1" >&2

@@ -255,6 +255,7 @@ def check_failures(c):
         (folder, ["answer", "sat"], "error", 3, f"cannot read {folder}: it is a folder"),
         (c.unsat, ["reject"], "error", 3, 'z3: (error "line 1 column 2: unknown command")'),
         (c.unsat, ["exhaust"], "unknown", 2, "z3: out of memory"),
+        (c.unsat, ["overwork"], "timeout", 2, "-"),
     ]
     for file, mode, answer, expected_status, note in cases:
         status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3",
@@ -264,13 +265,14 @@ def check_failures(c):
                f"{os.path.basename(file)} with {mode}", status, out, err)
 
 
-def check_memory_limit(c):
-    for args, kib in ((["--memory", "100"], "102400"), (["--memory=0"], "unlimited"),
-                      ([], str(4096 * 1024))):
+def check_limits(c):
+    # (options, address space in KiB, CPU seconds)
+    cases = [(["--memory", "100"], "102400", "15"), (["--memory=0", "--timeout=0.5"], "unlimited", "6"),
+             ([], str(4096 * 1024), "15")]
+    for args, kib, cpu in cases:
         status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3", *args,
-                                     *c.solver("z3", "limit", kib), c.unsat])
-        expect(status == 0 and tsv_fields(out)[1] == "sat", f"address space {kib} KiB", status,
-               out, err)
+                                     *c.solver("z3", "limit", kib, cpu), c.unsat])
+        expect(status == 0 and tsv_fields(out)[1] == "sat", f"limits {args}", status, out, err)
 
 
 def check_several_files_and_formats(c):
@@ -350,7 +352,7 @@ def check_finding_programs(c):
 
 CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
           check_interrupt, check_conflict, check_status_comparison, check_failures,
-          check_memory_limit, check_several_files_and_formats, check_missing_solver,
+          check_limits, check_several_files_and_formats, check_missing_solver,
           check_native_target, check_finding_programs]
 
 

@@ -64,14 +64,15 @@ TEST(ProcessGroup, StagesPassTheirOutputOnAndEachReportsItsEnd) {
 }
 
 TEST(ProcessGroup, LimitsOnlyTheStagesMarkedSoAndReportsAProgramThatCannotRun) {
-  Solve::ResourceLimits limits{256ull << 20};
-  ProcessGroup group({shell("ulimit -v >&2; echo x"),
-                      shell("ulimit -v >&2; cat", true),
+  Solve::ResourceLimits limits{256ull << 20, 7};
+  ProcessGroup group({shell("ulimit -v >&2; ulimit -t >&2; ulimit -c >&2; echo x"),
+                      shell("ulimit -v >&2; ulimit -t >&2; cat", true),
                       {"missing", {"/nonexistent/program"}, false}},
                      -1, limits);
   runToEnd(group);
-  EXPECT_EQ(group.errors[0].text(), "unlimited\n");
-  EXPECT_EQ(group.errors[1].text(), "262144\n");
+  // No stage leaves a core file.
+  EXPECT_EQ(group.errors[0].text(), "unlimited\nunlimited\n0\n");
+  EXPECT_EQ(group.errors[1].text(), "262144\n7\n");
   EXPECT_EQ(group.errors[2].text(), "cannot run /nonexistent/program\n");
   EXPECT_EQ(group.end(2).code, 127);
 }
