@@ -1,0 +1,202 @@
+#include "solve/Solve.h"
+
+#include "solve/BenchmarkRun.h"
+#include "solve/ExecutableSearch.h"
+#include "solve/ExpectedStatus.h"
+#include "solve/NativeTargetProbe.h"
+#include "solve/Options.h"
+#include "solve/SolverTable.h"
+#include "solve/Tally.h"
+#include "solve/Version.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Solve;
+
+namespace {
+
+void note(const std::string &message) {
+  std::fputs(("tarnwick-solve: " + message + "\n").c_str(), stderr);
+  std::fflush(stderr);
+}
+
+int usageError(const std::string &message) {
+  note(message);
+  std::fputs((usageHint() + "\n").c_str(), stderr);
+  return static_cast<int>(ExitStatus::UsageError);
+}
+
+// A child's standard streams are dup2'd from pipes: with one of this process's own closed, a
+// new pipe could take its number and be closed by that very dup2.
+void keepStandardStreamsOpen() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", O_RDWR) != fd)
+      return;
+}
+
+// A solver ready to be run: its table entry and where its program is.
+struct ChosenSolver {
+  Solver solver;
+  std::string program;
+};
+
+// The solvers asked for, with the commands given in place of their own, less those whose
+// program is missing (each with a note).
+std::vector<ChosenSolver> chooseSolvers(const Options &options) {
+  std::vector<Solver> table = knownSolvers();
+  for (const auto &[name, command] : options.solverCommands)
+    findSolver(table, name)->command = commandWords(command);
+  std::vector<ChosenSolver> chosen;
+  for (const Solver &solver : table) {
+    bool asked = options.solvers.empty();
+    for (const std::string &name : options.solvers)
+      asked = asked || name == solver.name;
+    if (!asked)
+      continue;
+    std::string program = findProgram(solver.command[0]);
+    if (program.empty()) {
+      note(solver.name + " skipped: " + solver.command[0] + " not found" +
+           (solver.command[0].find('/') == std::string::npos ? " on PATH" : ""));
+      continue;
+    }
+    chosen.push_back({solver, program});
+  }
+  return chosen;
+}
+
+bool needsConverter(const std::vector<ChosenSolver> &chosen) {
+  for (const ChosenSolver &c : chosen)
+    if (c.solver.target == Target::Auflia)
+      return true;
+  return false;
+}
+
+// Finds one of the programs that come with this one, as given (the option's value) or else
+// beside this program or on PATH; false with the reason when there is none.
+bool locateTool(const std::string &name, const std::string &given, std::string &path,
+                std::string &reason) {
+  path = given.empty() ? findCompanionProgram(name) : findProgram(given);
+  if (!path.empty())
+    return true;
+  reason = given.empty() ? name + " not found beside this program or on PATH (give --" + name + ")"
+                         : "--" + name + ": " + given + " is not an executable program";
+  return false;
+}
+
+// Why a benchmark file cannot be translated, or empty when it can be opened for reading.
+std::string unreadableReason(const std::string &file) {
+  int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0)
+    return "cannot open " + file + ": " + std::strerror(errno);
+  struct stat status;
+  bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+  ::close(fd);
+  return folder ? "cannot read " + file + ": it is a folder" : std::string();
+}
+
+ExpectedStatus expectedStatusOfFile(const std::string &file) {
+  std::FILE *input = std::fopen(file.c_str(), "rb");
+  if (!input)
+    return ExpectedStatus::Absent;
+  ExpectedStatus status = readExpectedStatus(input);
+  std::fclose(input);
+  return status;
+}
+
+bool writeOut(const std::string &text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+         std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int runSolve(int argc, char **argv) {
+  keepStandardStreamsOpen();
+  ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + (argc > 0), argv + argc));
+  if (!parsed.ok())
+    return usageError(parsed.error);
+  const Options &options = parsed.options;
+  if (options.action == Action::Help)
+    return writeOut(helpText()) ? 0 : 1;
+  if (options.action == Action::Version)
+    return writeOut(std::string("tarnwick-solve, version ") + kVersion + "\n") ? 0 : 1;
+
+  std::vector<ChosenSolver> chosen = chooseSolvers(options);
+  Tools tools;
+  std::string missing;
+  if (!locateTool("tarnwick", options.tarnwick, tools.tarnwick, missing) ||
+      (needsConverter(chosen) && !locateTool("smt1to2", options.smt1to2, tools.smt1to2, missing)))
+    return usageError(missing);
+
+  SignalWatch watch;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (chosen[i].solver.target != Target::Native)
+      continue;
+    if (translatorHasNativeTarget(tools.tarnwick, watch))
+      continue;
+    if (watch.interruption() != 0)
+      watch.endByInterruption();
+    note(chosen[i].solver.name + " skipped: this tarnwick does not accept --target cvc5");
+    chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(i--));
+  }
+  if (chosen.empty())
+    return usageError("no solver to run");
+
+  RunSettings settings;
+  settings.timeoutSeconds = options.timeoutSeconds;
+  settings.limits.addressSpaceBytes = options.memoryMegabytes << 20;
+  settings.limits.cpuSeconds = static_cast<std::uint64_t>(std::ceil(options.timeoutSeconds)) + 5;
+  settings.waitForAll = options.waitForAll;
+
+  std::size_t fileWidth = 0;
+  for (const std::string &file : options.files)
+    fileWidth = std::max(fileWidth, file.size());
+  ResultFormat format(options.format, fileWidth);
+  Tally tally;
+  for (const std::string &file : options.files) {
+    BenchmarkResult result;
+    std::string unreadable = unreadableReason(file);
+    if (unreadable.empty()) {
+      std::vector<PlannedRun> runs;
+      for (const ChosenSolver &c : chosen)
+        runs.push_back({c.solver.name, stagesFor(c.solver, c.program, tools, file)});
+      std::vector<SolverReport> reports;
+      if (!runSolvers(runs, settings, watch, reports))
+        watch.endByInterruption();
+      result = judge(file, std::move(reports));
+    } else {
+      result.file = file;
+      result.answer = Answer::Error;
+      result.note = unreadable;
+    }
+    if (options.checkStatus && unreadable.empty()) {
+      result.checked = true;
+      result.expected = expectedStatusOfFile(file);
+    }
+    if (result.answer == Answer::Conflict)
+      note(file + ": " + result.note);
+    tally.add(result);
+    if (!writeOut(format.line(result))) {
+      note("cannot write the results");
+      return static_cast<int>(ExitStatus::UsageError);
+    }
+    if (watch.interruption() != 0)
+      watch.endByInterruption();
+  }
+  if (!writeOut(format.summary(tally, options.checkStatus))) {
+    note("cannot write the results");
+    return static_cast<int>(ExitStatus::UsageError);
+  }
+  return static_cast<int>(tally.exitStatus());
+}

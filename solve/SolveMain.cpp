@@ -1,0 +1,5 @@
+#include "solve/Solve.h"
+
+int main(int argc, char **argv) {
+  return runSolve(argc, argv);
+}

@@ -1,0 +1,71 @@
+#include "solve/SolverTable.h"
+
+namespace Solve {
+
+std::vector<Solver> knownSolvers() {
+  return {
+      {"z3", Target::Auflia, {"z3", "-smt2", "-in"}},
+      {"cvc5", Target::Auflia, {"cvc5", "--lang", "smt2"}},
+      {"cvc5-native", Target::Native, {"cvc5", "--lang", "smt2"}},
+  };
+}
+
+std::string knownSolverNames() {
+  std::string names;
+  for (const Solver &solver : knownSolvers())
+    names += (names.empty() ? "" : ", ") + solver.name;
+  return names;
+}
+
+Solver *findSolver(std::vector<Solver> &table, const std::string &name) {
+  for (Solver &solver : table)
+    if (solver.name == name)
+      return &solver;
+  return nullptr;
+}
+
+std::vector<std::string> commandWords(const std::string &text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c != ' ' && c != '\t') {
+      word += c;
+      continue;
+    }
+    if (!word.empty())
+      words.push_back(word);
+    word.clear();
+  }
+  if (!word.empty())
+    words.push_back(word);
+  return words;
+}
+
+namespace {
+
+// A file name that starts with '-' would be read as an option.
+std::string asOperand(const std::string &file) {
+  return file.starts_with("-") ? "./" + file : file;
+}
+
+} // namespace
+
+std::vector<StageCommand> stagesFor(const Solver &solver, const std::string &solverPath,
+                                    const Tools &tools, const std::string &file) {
+  std::vector<StageCommand> stages;
+  switch (solver.target) {
+  case Target::Auflia:
+    stages.push_back({"tarnwick", {tools.tarnwick, asOperand(file)}, false});
+    stages.push_back({"smt1to2", {tools.smt1to2}, false});
+    break;
+  case Target::Native:
+    stages.push_back({"tarnwick", {tools.tarnwick, "--target", "cvc5", asOperand(file)}, false});
+    break;
+  }
+  StageCommand solverStage{solver.name, solver.command, true};
+  solverStage.argv[0] = solverPath;
+  stages.push_back(std::move(solverStage));
+  return stages;
+}
+
+} // namespace Solve

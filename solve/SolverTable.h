@@ -1,0 +1,45 @@
+#pragma once
+
+#include "solve/ProcessGroup.h"
+
+#include <string>
+#include <vector>
+
+namespace Solve {
+
+// Which output of the translator a solver reads: the default SMT-LIB 1.2 benchmark, turned
+// into SMT-LIB 2.6 by the converter, or the translator's own script for cvc5.
+enum class Target { Auflia, Native };
+
+// A solver that reads its script on standard input. command[0] is the program: a name looked
+// up on PATH, or a path.
+struct Solver {
+  std::string name;
+  Target target;
+  std::vector<std::string> command;
+};
+
+// The solvers known by name, in the order they are listed and reported.
+std::vector<Solver> knownSolvers();
+
+// The names of the known solvers, separated by ", ", for messages.
+std::string knownSolverNames();
+
+// Finds a solver by name in a table; null when there is none.
+Solver *findSolver(std::vector<Solver> &table, const std::string &name);
+
+// The words of a command given as text, split at spaces and tabs (no quoting).
+std::vector<std::string> commandWords(const std::string &text);
+
+// Where the translator and the converter are.
+struct Tools {
+  std::string tarnwick;
+  std::string smt1to2;
+};
+
+// The stages that take one benchmark file to the solver's answer. The solver's program is
+// given as found (solverPath), since the stages are executed without a search.
+std::vector<StageCommand> stagesFor(const Solver &solver, const std::string &solverPath,
+                                    const Tools &tools, const std::string &file);
+
+} // namespace Solve

@@ -1,0 +1,52 @@
+#!/bin/sh
+# Stands in for a solver in the tests of tarnwick-solve: reads the script on standard input,
+# then does what its first argument says. Where it starts a child, it appends that child's
+# process id and its own to the file $FAKE_SOLVER_PIDS, so that a test can check that neither
+# outlives the run.
+record() {
+  if [ -n "$FAKE_SOLVER_PIDS" ]; then echo "$1" >> "$FAKE_SOLVER_PIDS"; fi
+}
+case "$1" in
+answer) # answer WORD [SECONDS]: WORD, after SECONDS; nothing for an empty script
+  script=$(cat)
+  [ -n "$script" ] || exit 0
+  [ -z "$3" ] || sleep "$3"
+  echo "$2"
+  ;;
+hang) # never answers, and has a child
+  cat > /dev/null
+  sleep 300 &
+  record $!
+  record $$
+  exec sleep 300
+  ;;
+crash) # dies by a signal, leaving a child
+  cat > /dev/null
+  sleep 300 &
+  record $!
+  record $$
+  kill -SEGV $$
+  ;;
+reject) # rejects a command, then answers
+  cat > /dev/null
+  echo '(error "line 1 column 2: unknown command")'
+  echo sat
+  ;;
+exhaust) # runs out of memory
+  cat > /dev/null
+  echo '(error "out of memory")'
+  exit 1
+  ;;
+limit) # limit KIB SECONDS: sat when its address space and CPU time are so limited
+  cat > /dev/null
+  if [ "$(ulimit -v) $(ulimit -t)" = "$2 $3" ]; then echo sat; else echo unknown; fi
+  ;;
+overwork) # meets its CPU-time limit
+  cat > /dev/null
+  kill -XCPU $$
+  ;;
+*)
+  echo "fake_solver: unknown mode $1" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,381 @@
+#!/usr/bin/env python3
+"""Checks tarnwick-solve end to end with stand-in solvers (fake_solver.sh): the command-line
+manners, each answer and exit status, the formats, finding its programs, and that no process
+outlives a run, whether it ends by an answer, a timeout, a crash or an interruption.
+
+The real tarnwick and smt1to2 of the build translate; the solvers are fakes, so the checks
+are quick and do not depend on what z3 or cvc5 answer (corpus.py runs those).
+
+Usage: run.py --bin-dir DIR [CHECK ...]   (naming checks runs only those)
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UNSAT = ("(benchmark union_card :logic FiniteSetWithCard :status unsat\n"
+         "  :extrafuns ((a (Set Int)) (b (Set Int)))\n"
+         "  :formula (not (<= (card (union a b)) (+ (card a) (card b)))))\n")
+UNDECLARED = "(benchmark b :logic FiniteSetWithCard :formula (p x))\n"
+USAGE = "Usage: tarnwick-solve [OPTION]... FILE...  (tarnwick-solve --help lists the options)\n"
+
+
+class Context:
+    def __init__(self, bin_dir, work):
+        self.solve = os.path.join(bin_dir, "tarnwick-solve")
+        self.bin_dir = bin_dir
+        self.work = work
+        # Copied where no space can be in the path: a solver command is split at spaces.
+        self.fake = os.path.join(work, "fake_solver.sh")
+        self.translator = os.path.join(work, "fake_translator.sh")
+        shutil.copy(os.path.join(HERE, "fake_solver.sh"), self.fake)
+        shutil.copy(os.path.join(HERE, "fake_translator.sh"), self.translator)
+        self.unsat = self.write("unsat.smt", UNSAT)
+        self.undeclared = self.write("undeclared.smt", UNDECLARED)
+        self.pid_files = 0
+
+    def write(self, name, text):
+        path = os.path.join(self.work, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def solver(self, name, *mode):
+        return ["--solver-command", f"{name}={self.fake} {' '.join(mode)}"]
+
+    def new_pid_file(self):
+        self.pid_files += 1
+        return os.path.join(self.work, f"pids{self.pid_files}")
+
+    def start(self, args, pid_file=None, env=None, cwd=None, program=None):
+        full_env = dict(os.environ, **(env or {}))
+        if pid_file:
+            full_env["FAKE_SOLVER_PIDS"] = pid_file
+        return subprocess.Popen([program or self.solve] + args, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=full_env,
+                                cwd=cwd, text=True)
+
+    def run(self, args, **kw):
+        started = time.monotonic()
+        process = self.start(args, **kw)
+        out, err = finish(process, 30, args)
+        return process.returncode, out, err, time.monotonic() - started
+
+    def kill_recorded(self):
+        """Ends what a failed check left behind: the processes the fakes recorded."""
+        for n in range(1, self.pid_files + 1):
+            for pid in recorded_pids(os.path.join(self.work, f"pids{n}")):
+                if is_live(pid):
+                    os.kill(pid, signal.SIGKILL)
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, what, *shown):
+    if not condition:
+        raise Failure(what + "".join("\n    " + str(s).replace("\n", "\n    ") for s in shown))
+
+
+def finish(process, seconds, what):
+    """The output of a run that must end within the given time."""
+    try:
+        return process.communicate(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise Failure(f"no end within {seconds} s: {what}")
+
+
+def recorded_pids(pid_file):
+    if not os.path.exists(pid_file):
+        return []
+    with open(pid_file) as f:
+        return [int(line) for line in f if line.strip()]
+
+
+def is_live(pid):
+    """A process that runs: a zombie (killed, not yet reaped by its new parent) does not."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return False
+    return state not in ("Z", "X")
+
+
+def expect_no_strays(pid_file, count):
+    pids = recorded_pids(pid_file)
+    expect(len(pids) == count, f"{count} recorded processes expected", pids)
+    deadline = time.monotonic() + 5
+    while any(is_live(p) for p in pids) and time.monotonic() < deadline:
+        time.sleep(0.02)
+    expect(not any(is_live(p) for p in pids), "processes outlived the run",
+           [p for p in pids if is_live(p)])
+
+
+def tsv_fields(out):
+    lines = out.splitlines()
+    expect(len(lines) == 1, "one tsv line expected", out)
+    fields = lines[0].split("\t")
+    expect(len(fields) == 8, "eight tsv columns expected", out)
+    return fields
+
+
+# --- command-line manners ------------------------------------------------------------------
+
+def check_manners(c):
+    for flag in ("-h", "--help"):
+        status, out, err, _ = c.run([flag, "unused.smt"])
+        expect(status == 0 and err == "" and out.startswith("Usage: tarnwick-solve")
+               and "Exit status" in out, flag, status, out, err)
+    status, out, err, _ = c.run(["--version"])
+    expect(status == 0 and err == "" and re.fullmatch(r"tarnwick-solve, version \S+\n", out),
+           "--version", status, out, err)
+    # (arguments, the first line on standard error)
+    usage_errors = [
+        (["--bogus", c.unsat], "unknown option '--bogus'"),
+        ([], "no benchmark file given"),
+        (["--timeout", "soon", c.unsat], "--timeout: 'soon' is not a number of seconds"),
+        (["--solvers", "z3,yices", c.unsat], "--solvers: 'yices' is not a solver"),
+        (["--tarnwick", os.path.join(c.work, "none"), c.unsat], "--tarnwick: "),
+        (["--solvers", "z3", "--smt1to2", os.path.join(c.work, "none"), c.unsat], "--smt1to2: "),
+    ]
+    for args, first in usage_errors:
+        status, out, err, _ = c.run(args)
+        lines = err.splitlines(keepends=True)
+        expect(status == 1 and out == "" and len(lines) == 2
+               and lines[0].startswith("tarnwick-solve: " + first) and lines[1] == USAGE,
+               f"usage error {args}", status, out, err)
+
+
+def check_double_dash(c):
+    shutil.copy(c.unsat, os.path.join(c.work, "-dash.smt"))
+    status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3", *c.solver("z3", "answer", "unsat"),
+                                 "--", "-dash.smt"], cwd=c.work)
+    fields = tsv_fields(out)
+    expect(status == 0 and fields[:2] == ["-dash.smt", "unsat"], "-- then a file named -dash.smt",
+           status, out, err)
+
+
+# --- answers and exit statuses -------------------------------------------------------------
+
+def check_first_answer_wins(c):
+    pids = c.new_pid_file()
+    status, out, err, seconds = c.run(
+        ["--format", "tsv", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "unsat", "0.3"),
+         *c.solver("cvc5", "hang"), c.unsat], pid_file=pids)
+    fields = tsv_fields(out)
+    expect(status == 0 and fields[1] == "unsat" and fields[3] == "z3"
+           and fields[6] == "z3=unsat,cvc5=stopped" and seconds < 5,
+           "the first answer stops the other solver", status, out, err, seconds)
+    expect_no_strays(pids, 2)
+
+
+def check_timeout(c):
+    pids = c.new_pid_file()
+    status, out, err, seconds = c.run(
+        ["--timeout", "0.5", "--solvers", "z3,cvc5", *c.solver("z3", "hang"),
+         *c.solver("cvc5", "hang"), c.unsat], pid_file=pids)
+    lines = out.splitlines()
+    expect(status == 2 and len(lines) == 2 and re.fullmatch(r"\S+unsat\.smt  timeout +0\.5\d s  -",
+                                                            lines[0])
+           and lines[1] == "1 benchmark: 0 sat, 0 unsat, 0 unknown, 1 timeout, 0 error"
+           and seconds < 5, "both solvers time out", status, out, err, seconds)
+    expect_no_strays(pids, 4)
+
+
+def check_crash(c):
+    pids = c.new_pid_file()
+    status, out, err, _ = c.run(
+        ["--format", "tsv", "--solvers", "z3,cvc5", *c.solver("z3", "crash"),
+         *c.solver("cvc5", "answer", "unknown"), c.unsat], pid_file=pids)
+    fields = tsv_fields(out)
+    expect(status == 3 and fields[1] == "error" and fields[3] == "z3"
+           and fields[7].startswith("z3 ended by signal 11"), "a crashed solver is an error",
+           status, out, err)
+    expect_no_strays(pids, 2)
+
+
+def check_interrupt(c):
+    for sig in (signal.SIGINT, signal.SIGTERM):
+        pids = c.new_pid_file()
+        process = c.start(["--timeout", "60", "--solvers", "z3,cvc5", *c.solver("z3", "hang"),
+                           *c.solver("cvc5", "hang"), c.unsat, c.unsat], pid_file=pids)
+        deadline = time.monotonic() + 10
+        while len(recorded_pids(pids)) < 4 and time.monotonic() < deadline:
+            time.sleep(0.02)
+        process.send_signal(sig)
+        out, err = finish(process, 10, sig.name)
+        expect(process.returncode == -sig and out == "", f"ends by {sig.name}",
+               process.returncode, out, err)
+        expect_no_strays(pids, 4)
+
+
+def check_conflict(c):
+    status, out, err, _ = c.run(
+        ["--all", "--format", "tsv", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "sat"),
+         *c.solver("cvc5", "answer", "unsat", "0.3"), c.unsat])
+    fields = tsv_fields(out)
+    expect(status == 5 and fields[1] == "conflict"
+           and fields[7] == "SOUNDNESS PROBLEM: solvers disagree: z3 says sat, cvc5 says unsat"
+           and "SOUNDNESS PROBLEM" in err, "opposite answers with --all", status, out, err)
+
+
+def check_status_comparison(c):
+    # (fake answer, exit status, text line's note, summary's ending)
+    cases = [("sat", 4, "WRONG: the benchmark's :status is unsat", "; 1 wrong"),
+             ("unsat", 0, "", "; 0 wrong")]
+    for answer, expected_status, note, ending in cases:
+        status, out, err, _ = c.run(["--check-status", "--solvers", "z3",
+                                     *c.solver("z3", "answer", answer), c.unsat])
+        lines = out.splitlines()
+        expect(status == expected_status and len(lines) == 2
+               and re.fullmatch(r"\S+  \w+ +\d+\.\d\d s  z3" + (" +" + re.escape(note) if note else ""),
+                                lines[0]) and lines[1].endswith(ending),
+            f"--check-status with the answer {answer}", status, out, err)
+
+
+def check_failures(c):
+    folder = os.path.join(c.work, "folder.smt")
+    os.makedirs(folder, exist_ok=True)
+    missing = os.path.join(c.work, "missing.smt")
+    # (benchmark, fake solver mode, answer, exit status, start of the note)
+    cases = [
+        (c.undeclared, ["answer", "sat"], "error", 3, "tarnwick: Error: "),
+        (missing, ["answer", "sat"], "error", 3, f"cannot open {missing}: No such file"),
+        (folder, ["answer", "sat"], "error", 3, f"cannot read {folder}: it is a folder"),
+        (c.unsat, ["reject"], "error", 3, 'z3: (error "line 1 column 2: unknown command")'),
+        (c.unsat, ["exhaust"], "unknown", 2, "z3: out of memory"),
+        (c.unsat, ["overwork"], "timeout", 2, "-"),
+    ]
+    for file, mode, answer, expected_status, note in cases:
+        status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3",
+                                     *c.solver("z3", *mode), file])
+        fields = tsv_fields(out)
+        expect(status == expected_status and fields[1] == answer and fields[7].startswith(note),
+               f"{os.path.basename(file)} with {mode}", status, out, err)
+
+
+def check_limits(c):
+    # (options, address space in KiB, CPU seconds)
+    cases = [(["--memory", "100"], "102400", "15"), (["--memory=0", "--timeout=0.5"], "unlimited", "6"),
+             ([], str(4096 * 1024), "15")]
+    for args, kib, cpu in cases:
+        status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3", *args,
+                                     *c.solver("z3", "limit", kib, cpu), c.unsat])
+        expect(status == 0 and tsv_fields(out)[1] == "sat", f"limits {args}", status, out, err)
+
+
+def check_several_files_and_formats(c):
+    args = ["--check-status", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "unsat"),
+            *c.solver("cvc5", "answer", "unknown"), c.unsat, c.undeclared]
+    status, out, err, _ = c.run(args)
+    lines = out.splitlines()
+    width = len(c.undeclared)
+    expect(status == 3 and len(lines) == 3 and lines[0].startswith(c.unsat.ljust(width) + "  unsat ")
+           and lines[1].startswith(c.undeclared + "  error ")
+           and lines[2] == "2 benchmarks: 0 sat, 1 unsat, 0 unknown, 0 timeout, 1 error; 0 wrong",
+           "text: one padded line per benchmark in order, then the summary", status, out, err)
+
+    status, out, err, _ = c.run(["--format", "tsv"] + args)
+    rows = [line.split("\t") for line in out.splitlines()]
+    expect(status == 3 and len(rows) == 2 and all(len(r) == 8 for r in rows)
+           and rows[0][:6] == [c.unsat, "unsat", rows[0][2], "z3", "unsat", "ok"]
+           and rows[1][:2] == [c.undeclared, "error"] and rows[1][3] in ("z3", "cvc5")
+           and rows[1][4:6] == ["-", "-"]
+           and rows[1][6] == "z3=error,cvc5=error", "tsv rows", status, out, err)
+
+    status, out, err, _ = c.run(["--format=json"] + args)
+    objects = [json.loads(line) for line in out.splitlines()]
+    expect(status == 3 and len(objects) == 2 and objects[0]["answer"] == "unsat"
+           and objects[0]["expected"] == "unsat" and objects[0]["check"] == "ok"
+           and [s["solver"] for s in objects[0]["solvers"]] == ["z3", "cvc5"]
+           and objects[1]["answer"] == "error" and objects[1]["expected"] is None
+           and objects[1]["note"].startswith("tarnwick: Error: "), "json lines", status, out, err)
+
+
+# --- solvers and programs ------------------------------------------------------------------
+
+def check_missing_solver(c):
+    missing = ["--solver-command", "z3=no-such-solver-for-this-test"]
+    status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3,cvc5", *missing,
+                                 *c.solver("cvc5", "answer", "unsat"), c.unsat])
+    expect(status == 0 and tsv_fields(out)[6] == "cvc5=unsat"
+           and "tarnwick-solve: z3 skipped: no-such-solver-for-this-test not found on PATH\n" in err,
+           "a missing solver is skipped with a note", status, out, err)
+    status, out, err, _ = c.run(["--solvers", "z3", *missing, c.unsat])
+    expect(status == 1 and out == "" and "tarnwick-solve: no solver to run\n" in err,
+           "no solver left", status, out, err)
+
+
+def check_native_target(c):
+    args = ["--format", "tsv", "--tarnwick", c.translator, "--solvers", "cvc5-native",
+            *c.solver("cvc5-native", "answer", "sat"), c.unsat]
+    status, out, err, _ = c.run(args)
+    expect(status == 0 and tsv_fields(out)[1:4:2] == ["sat", "cvc5-native"],
+           "cvc5-native reads the translator's --target cvc5 output", status, out, err)
+    status, out, err, _ = c.run(args, env={"FAKE_NO_TARGET": "1"})
+    expect(status == 1 and out == ""
+           and "cvc5-native skipped: this tarnwick does not accept --target cvc5" in err,
+           "a translator without the target", status, out, err)
+
+
+def check_finding_programs(c):
+    alone = os.path.join(c.work, "alone")
+    os.makedirs(alone, exist_ok=True)
+    copy = os.path.join(alone, "tarnwick-solve")
+    shutil.copy(c.solve, copy)
+    args = ["--format", "tsv", "--solvers", "z3", *c.solver("z3", "answer", "unsat"), c.unsat]
+    on_path = {"PATH": c.bin_dir + os.pathsep + os.environ.get("PATH", "")}
+    status, out, err, _ = c.run(args, program=copy, env=on_path)
+    expect(status == 0 and tsv_fields(out)[1] == "unsat", "tarnwick and smt1to2 on PATH", status,
+           out, err)
+    elsewhere = {"PATH": "/usr/bin:/bin"}
+    status, out, err, _ = c.run(args, program=copy, env=elsewhere)
+    expect(status == 1 and "tarnwick not found beside this program or on PATH" in err,
+           "no tarnwick anywhere", status, out, err)
+    status, out, err, _ = c.run(["--tarnwick", os.path.join(c.bin_dir, "tarnwick"), "--smt1to2",
+                                 os.path.join(c.bin_dir, "smt1to2")] + args, program=copy,
+                                env=elsewhere)
+    expect(status == 0 and tsv_fields(out)[1] == "unsat", "--tarnwick and --smt1to2", status,
+           out, err)
+
+
+CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
+          check_interrupt, check_conflict, check_status_comparison, check_failures,
+          check_limits, check_several_files_and_formats, check_missing_solver,
+          check_native_target, check_finding_programs]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--bin-dir", required=True)
+    ap.add_argument("checks", nargs="*")
+    args = ap.parse_args()
+    chosen = [f for f in CHECKS if not args.checks or f.__name__ in args.checks]
+    failures = 0
+    with tempfile.TemporaryDirectory() as work:
+        context = Context(os.path.abspath(args.bin_dir), work)
+        for check in chosen:
+            try:
+                check(context)
+                print(f"ok   {check.__name__}")
+            except Failure as failure:
+                failures += 1
+                print(f"FAIL {check.__name__}: {failure}")
+                context.kill_recorded()
+    print(f"{len(chosen) - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
