@@ -7,7 +7,7 @@
 #include "solve/Options.h"
 #include "solve/SolverTable.h"
 #include "solve/Tally.h"
-#include "solve/Version.h"
+#include "driver/Version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -130,7 +130,7 @@ int runSolve(int argc, char **argv) {
   if (options.action == Action::Help)
     return writeOut(helpText()) ? 0 : 1;
   if (options.action == Action::Version)
-    return writeOut(std::string("tarnwick-solve, version ") + kVersion + "\n") ? 0 : 1;
+    return writeOut(std::string("tarnwick-solve, version ") + Version::kDate + "\n") ? 0 : 1;
 
   std::vector<ChosenSolver> chosen = chooseSolvers(options);
   Tools tools;
