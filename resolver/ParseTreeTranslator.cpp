@@ -36,13 +36,7 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  declareFunctionFamily(name, FunctionTable::hashOf(name), family, allowRedeclaration);
-}
-
-void ParseTreeTranslator::declareFunctionFamily(const std::string &name, std::size_t hash,
-                                                const CountingPtr<FunctionFamily> &family,
-                                                bool allowRedeclaration) {
-  auto [families, fresh] = functionFamilies.tryEmplace(name, hash);
+  auto [families, fresh] = functionFamilies.tryEmplace(name);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
   families->push_back(family);

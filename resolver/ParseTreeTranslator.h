@@ -76,8 +76,8 @@ public:
   CountingPtr<RefCounted> resolveSymbol(const SMTLibAbsyn::IndexedIdentifier &id,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
-  // resolveSymbol for a plain symbol, which is hashed at most once.
-  CountingPtr<RefCounted> resolveSymbol(SymbolIdent &symbol,
+  // resolveSymbol for a plain symbol, without building an identifier.
+  CountingPtr<RefCounted> resolveSymbol(const SymbolIdent &symbol,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
 
@@ -159,28 +159,10 @@ public:
 
 private:
   void warnIgnored(Attribute *attribute);
-  // Start loading the function-table slots of the names that term applies
-  // or that declarations declare; see NamePrefetch.cpp.
-  void prefetchNames(Term *term);
-  void prefetchNames(ListFunctionDeclC *declarations);
-  void prefetchName(SymbolIdent *symbol);
-  void prefetchLookups();
-  std::vector<Term *> prefetchPending;
-  std::vector<std::size_t> prefetchHashes;
-  // declareFunctionFamily given FunctionTable::hashOf(name).
-  void declareFunctionFamily(const std::string &name, std::size_t hash,
-                             const CountingPtr<FunctionFamily> &family, bool allowRedeclaration);
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
 
-  // FunctionTable::hashOf(symbol->symbol), computed once and kept in the
-  // symbol for all of its lookups.
-  static std::size_t hashOf(SymbolIdent &symbol) {
-    if (symbol.symbolHash == 0)
-      symbol.symbolHash = FunctionTable::hashOf(symbol.symbol);
-    return symbol.symbolHash;
-  }
   // A name whose hash is already known, to look it up in the tables below.
   struct HashedName {
     const std::string &name;

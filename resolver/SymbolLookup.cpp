@@ -83,10 +83,11 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
   return resolveName(id.name, FunctionTable::hashOf(id.name), &id, expectedSort, argSorts);
 }
 
-CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(SymbolIdent &symbol,
+CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const SymbolIdent &symbol,
                                                            const CountingPtr<Sort> &expectedSort,
                                                            const Sorts &argSorts) const {
-  return resolveName(symbol.symbol, hashOf(symbol), nullptr, expectedSort, argSorts);
+  return resolveName(symbol.symbol, FunctionTable::hashOf(symbol.symbol), nullptr, expectedSort,
+                     argSorts);
 }
 
 // indexed is null for a plain symbol: an identifier is made only for a
@@ -155,7 +156,7 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
       plainSortsFamilies = sortFamilies.size();
       plainSortsSynonyms = sortSynonyms.size();
     }
-    auto known = plainSorts.find(HashedName{plain->symbol, hashOf(*plain)});
+    auto known = plainSorts.find(plain->symbol);
     if (known != plainSorts.end())
       return known->second;
   }
