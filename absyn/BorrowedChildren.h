@@ -45,20 +45,6 @@ inline Expression *borrowedChild(const Expression &node, unsigned i) {
   return nullptr;
 }
 
-// Starts the memory reads that a visit of node will need after its own: an
-// application's function, which every pass consults, and its argument
-// array. Reads node itself.
-inline void prefetchForVisit(const Expression &node) {
-  if (node.shape() == Expression::Shape::Application) {
-    const auto &app = static_cast<const FunctionApp &>(node);
-    // The function's caches may run into its second cache line.
-    __builtin_prefetch(app.function.get());
-    __builtin_prefetch(reinterpret_cast<const char *>(app.function.get()) + 40);
-    if (!app.args.empty())
-      __builtin_prefetch(app.args.data());
-  }
-}
-
 // What getSort returns, without the count update; null for a kind of its
 // own.
 inline const Sort *borrowedSort(const Expression &node) {

@@ -67,21 +67,10 @@ public:
 
   // Lookups of many keys at once can overlap their waits for memory instead
   // of queueing them: start loading the slot where each key's search
-  // starts; once those are in, the entries they most likely point to.
-  void prefetch(std::string_view key) const { prefetchSlot(hashOf(key)); }
-  void prefetchSlot(std::size_t hash) const {
+  // starts.
+  void prefetch(std::string_view key) const {
     if (!slots.empty())
-      __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
-  }
-  // The entry in the home slot of hash when that slot's tag fits, without
-  // comparing keys; null otherwise.
-  const Entry *likelyEntry(std::size_t hash) const {
-    if (slots.empty())
-      return nullptr;
-    const Slot &slot = slots[hash & (slots.size() - 1)];
-    return slot.number != 0 && slot.tag == tagOf(hash)
-               ? &const_cast<StableStringMap *>(this)->entry(slot.number - 1)
-               : nullptr;
+      __builtin_prefetch(&slots[hashOf(key) & (slots.size() - 1)]);
   }
 
   // Entries in the order they were made.

@@ -1413,7 +1413,7 @@ MetaConstant *StringMetaConstant::clone() const {
 SymbolIdent::SymbolIdent(std::string symbol) : symbol(std::move(symbol)) {}
 
 SymbolIdent::SymbolIdent(const SymbolIdent &other)
-    : Identifier(other), symbol(other.symbol), symbolHash(other.symbolHash) {}
+    : Identifier(other), symbol(other.symbol) {}
 
 SymbolIdent &SymbolIdent::operator=(const SymbolIdent &other) {
   SymbolIdent copy(other);
@@ -1425,7 +1425,6 @@ SymbolIdent::~SymbolIdent() {}
 
 void SymbolIdent::swap(SymbolIdent &other) {
   std::swap(symbol, other.symbol);
-  std::swap(symbolHash, other.symbolHash);
 }
 
 void SymbolIdent::accept(Visitor *v) {

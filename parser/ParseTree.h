@@ -855,9 +855,6 @@ public:
 class SymbolIdent : public Identifier {
 public:
   std::string symbol;
-  // The hash of symbol, kept by the translator so that a name is hashed
-  // once for all of its table lookups; 0 until it has been computed.
-  std::size_t symbolHash = 0;
 
   explicit SymbolIdent(std::string symbol);
   SymbolIdent(const SymbolIdent &other);

@@ -66,7 +66,6 @@ void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
 }
 
 void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
-  prefetchNames(declarations);
   for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC)
     declareExtraFunction(list->functionDeclC);
 }
@@ -88,10 +87,7 @@ void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {
   CountingPtr<Sort> resultSort = std::move(sorts.back());
   sorts.pop_back();
   CountingPtr<MonoFunction> declared = new MonoFunction(id, std::move(sorts), resultSort);
-  // The name was hashed when the declarations were prefetched.
-  auto *plain = asExactly<SymbolIdent>(function->identifier);
-  std::size_t hash = plain ? hashOf(*plain) : FunctionTable::hashOf(id.name);
-  declareFunctionFamily(id.name, hash, new MonoFunctionFamily(declared), false);
+  declareFunctionFamily(id.name, new MonoFunctionFamily(declared), false);
   benchmark->extraFunctions.push_back(declared);
 }
 

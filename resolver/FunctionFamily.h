@@ -81,7 +81,11 @@ public:
   // NoSuchSymbolException when the binary operator does not fit.
   virtual CountingPtr<ExpandableMonoFunction> makeExpansion(const Sorts &argSorts) = 0;
 
-  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> expansions;
+  // The expansions made so far, one per distinct list of argument sorts;
+  // read-only, since the indexes below point into it.
+  const std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> &expansions() const {
+    return madeExpansions;
+  }
   const CountingPtr<FunctionFamily> binaryFamily;
 
 protected:
@@ -90,7 +94,8 @@ protected:
   explicit MultiArityFunctionFamily(const CountingPtr<SMTLibAbsyn::MonoFunction> &binaryFunction);
 
 private:
-  // Position in expansions by the exact structure of the argument sorts
+  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> madeExpansions;
+  // Position in madeExpansions by the exact structure of the argument sorts
   // (constructor identities in preorder), so a lookup costs the size of the
   // sorts rather than a scan of every expansion made so far.
   std::map<std::vector<const void *>, std::size_t> expansionIndex;

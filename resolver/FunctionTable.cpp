@@ -14,19 +14,6 @@ void FamilyList::push_back(const CountingPtr<FunctionFamily> &family) {
   more->push_back(family);
 }
 
-void FunctionTable::prefetchEntry(std::size_t hash) const {
-  if (const auto *likely = table.likelyEntry(hash)) {
-    __builtin_prefetch(likely);
-    __builtin_prefetch(reinterpret_cast<const char *>(likely) + sizeof(*likely) - 1);
-  }
-}
-
-void FunctionTable::prefetchFamily(std::size_t hash) const {
-  if (const auto *likely = table.likelyEntry(hash))
-    if (const FunctionFamily *family = likely->value.front())
-      __builtin_prefetch(family);
-}
-
 const FamilyList &FunctionTable::at(std::string_view name) const {
   const FamilyList *families = find(name);
   if (!families)

@@ -23,8 +23,6 @@ public:
     return position == 0 ? first : (*more)[position - 1];
   }
   void push_back(const CountingPtr<FunctionFamily> &family);
-  // The first family, or null; the one that is nearly always asked for.
-  const FunctionFamily *front() const { return first.get(); }
 
 private:
   CountingPtr<FunctionFamily> first;
@@ -62,14 +60,8 @@ public:
   // Throws std::out_of_range when name is not declared.
   const FamilyList &at(std::string_view name) const;
 
-  // Lookups of many names at once can overlap their waits for memory
-  // instead of queueing them: hash every name and start loading its slot;
-  // then, once the slots are in, start loading the entries they point to;
-  // then the families those entries hold.
+  // The hash find and tryEmplace take, for a name looked up more than once.
   static std::size_t hashOf(std::string_view name) { return Names::hashOf(name); }
-  void prefetchSlot(std::size_t hash) const { table.prefetchSlot(hash); }
-  void prefetchEntry(std::size_t hash) const;
-  void prefetchFamily(std::size_t hash) const;
 
   // Entries in the order their names were first declared.
   std::size_t size() const { return table.size(); }

@@ -70,10 +70,10 @@ CountingPtr<MonoFunction> MultiArityFunctionFamily::resolveByStructure(const Sor
   std::vector<const void *> key = structureKey(argSorts);
   auto found = expansionIndex.find(key);
   if (found != expansionIndex.end())
-    return expansions[found->second];
+    return madeExpansions[found->second];
   CountingPtr<MonoFunction> expansion = makeExpansion(argSorts);
-  expansionIndex.emplace(std::move(key), expansions.size());
-  expansions.push_back(expansion);
+  expansionIndex.emplace(std::move(key), madeExpansions.size());
+  madeExpansions.push_back(expansion);
   return expansion;
 }
 

@@ -17,9 +17,9 @@ ParseTreeTranslator::ParseTreeTranslator()
 ParseTreeTranslator::~ParseTreeTranslator() = default;
 
 void ParseTreeTranslator::checkSortNameFree(const std::string &name) const {
-  if (sortFamilies.count(name))
+  if (sortFamilyTable.count(name))
     throw TranslationException("The sort " + name + " has already been declared");
-  if (sortSynonyms.count(name))
+  if (sortSynonymTable.count(name))
     throw TranslationException("The identifier " + name +
                                " has already been declared as sort synonym");
 }
@@ -29,20 +29,14 @@ void ParseTreeTranslator::declareSortFamily(const std::string &name,
                                             bool allowRedeclaration) {
   if (!allowRedeclaration)
     checkSortNameFree(name);
-  sortFamilies.emplace(name, family);
+  sortFamilyTable.emplace(name, family);
   plainSorts.clear();
 }
 
 void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
                                                 const CountingPtr<FunctionFamily> &family,
                                                 bool allowRedeclaration) {
-  declareFunctionFamily(name, FunctionTable::hashOf(name), family, allowRedeclaration);
-}
-
-void ParseTreeTranslator::declareFunctionFamily(const std::string &name, std::size_t hash,
-                                                const CountingPtr<FunctionFamily> &family,
-                                                bool allowRedeclaration) {
-  auto [families, fresh] = functionFamilies.tryEmplace(name, hash);
+  auto [families, fresh] = functionFamilies.tryEmplace(name);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
   families->push_back(family);
@@ -51,8 +45,25 @@ void ParseTreeTranslator::declareFunctionFamily(const std::string &name, std::si
 void ParseTreeTranslator::declareSortSynonym(const std::string &name,
                                              const CountingPtr<Sort> &sort) {
   checkSortNameFree(name);
-  sortSynonyms[name] = sort;
+  sortSynonymTable[name] = sort;
   plainSorts.clear();
+}
+
+ParseTreeTranslator::SortFamilies &ParseTreeTranslator::writableSortFamilies() {
+  sortTablesHandedOut = true;
+  plainSorts.clear();
+  return sortFamilyTable;
+}
+
+ParseTreeTranslator::SortSynonyms &ParseTreeTranslator::writableSortSynonyms() {
+  sortTablesHandedOut = true;
+  plainSorts.clear();
+  return sortSynonymTable;
+}
+
+std::vector<std::string> &ParseTreeTranslator::writableBoundNames() {
+  scopeNamesHandedOut = true;
+  return scopeNames;
 }
 
 void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr<Sort> &sort) {
@@ -68,27 +79,27 @@ void ParseTreeTranslator::indexBinding(const std::string &name, std::size_t posi
 void ParseTreeTranslator::rebuildBindingIndex() const {
   innermostPositions.clear();
   shadowedPositions.clear();
-  for (std::size_t position = 0; position < boundNames.size(); ++position)
-    indexBinding(boundNames[position], position);
+  for (std::size_t position = 0; position < scopeNames.size(); ++position)
+    indexBinding(scopeNames[position], position);
 }
 
 void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
   syncBindingIndex();
-  indexBinding(name, boundNames.size());
-  boundNames.push_back(name);
-  boundSorts.push_back(sort);
+  indexBinding(name, scopeNames.size());
+  scopeNames.push_back(name);
+  scopeSorts.push_back(sort);
 }
 
 void ParseTreeTranslator::popBinding() {
   syncBindingIndex();
-  auto entry = innermostPositions.find(boundNames.back());
+  auto entry = innermostPositions.find(scopeNames.back());
   if (shadowedPositions.back() == noBinding)
     innermostPositions.erase(entry);
   else
     entry->second = shadowedPositions.back();
   shadowedPositions.pop_back();
-  boundNames.pop_back();
-  boundSorts.pop_back();
+  scopeNames.pop_back();
+  scopeSorts.pop_back();
 }
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name) const {
@@ -105,8 +116,8 @@ CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &nam
   if (entry == innermostPositions.end())
     return nullptr;
   std::size_t position = entry->second;
-  auto index = static_cast<std::int32_t>(boundNames.size() - 1 - position);
-  return new Variable(boundSorts[position], index);
+  auto index = static_cast<std::int32_t>(scopeNames.size() - 1 - position);
+  return new Variable(scopeSorts[position], index);
 }
 
 std::string ParseTreeTranslator::describeContext(Visitable *node) {

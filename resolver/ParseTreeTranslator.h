@@ -76,8 +76,8 @@ public:
   CountingPtr<RefCounted> resolveSymbol(const SMTLibAbsyn::IndexedIdentifier &id,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
-  // resolveSymbol for a plain symbol, which is hashed at most once.
-  CountingPtr<RefCounted> resolveSymbol(SymbolIdent &symbol,
+  // resolveSymbol for a plain symbol, without building an identifier.
+  CountingPtr<RefCounted> resolveSymbol(const SymbolIdent &symbol,
                                         const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                         const Sorts &argSorts) const;
 
@@ -131,14 +131,29 @@ public:
   // --- Symbol tables. Keys are plain names; indices go to the families.
   // Entries with equal keys keep their insertion order.
 
-  std::multimap<std::string, CountingPtr<SortCtorFamily>> sortFamilies;
+  using SortFamilies = std::multimap<std::string, CountingPtr<SortCtorFamily>>;
+  using SortSynonyms = std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>>;
+
   // Every application looks its name up here.
   FunctionTable functionFamilies;
-  std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>> sortSynonyms;
-  // Variables in scope, outermost first.
-  std::vector<std::string> boundNames;
-  Sorts boundSorts;
   std::map<LiteralKind, CountingPtr<SMTLibAbsyn::Sort>> literalSorts;
+
+  // The sort tables and the scope (variables in scope, outermost first,
+  // and their sorts), from which the translator keeps indexes of its own.
+  // The declaration and scope operations keep those indexes up to date.
+  const SortFamilies &sortFamilies() const { return sortFamilyTable; }
+  const SortSynonyms &sortSynonyms() const { return sortSynonymTable; }
+  const std::vector<std::string> &boundNames() const { return scopeNames; }
+  const Sorts &boundSorts() const { return scopeSorts; }
+  // For changes those operations do not make. Whoever holds one of these
+  // references may write through it at any time, so from then on the
+  // translator no longer trusts its index of that table and works from
+  // the table itself.
+  SortFamilies &writableSortFamilies();
+  SortSynonyms &writableSortSynonyms();
+  std::vector<std::string> &writableBoundNames();
+  // Nothing is built from the sorts alone.
+  Sorts &writableBoundSorts() { return scopeSorts; }
 
   // --- Work stacks of translateTerm; empty between calls that succeed.
 
@@ -159,28 +174,19 @@ public:
 
 private:
   void warnIgnored(Attribute *attribute);
-  // Start loading the function-table slots of the names that term applies
-  // or that declarations declare; see NamePrefetch.cpp.
-  void prefetchNames(Term *term);
-  void prefetchNames(ListFunctionDeclC *declarations);
-  void prefetchName(SymbolIdent *symbol);
-  void prefetchLookups();
-  std::vector<Term *> prefetchPending;
-  std::vector<std::size_t> prefetchHashes;
-  // declareFunctionFamily given FunctionTable::hashOf(name).
-  void declareFunctionFamily(const std::string &name, std::size_t hash,
-                             const CountingPtr<FunctionFamily> &family, bool allowRedeclaration);
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
 
-  // FunctionTable::hashOf(symbol->symbol), computed once and kept in the
-  // symbol for all of its lookups.
-  static std::size_t hashOf(SymbolIdent &symbol) {
-    if (symbol.symbolHash == 0)
-      symbol.symbolHash = FunctionTable::hashOf(symbol.symbol);
-    return symbol.symbolHash;
-  }
+  SortFamilies sortFamilyTable;
+  SortSynonyms sortSynonymTable;
+  std::vector<std::string> scopeNames;
+  Sorts scopeSorts;
+  // Whether writableSortFamilies or writableSortSynonyms, and whether
+  // writableBoundNames, have been called.
+  bool sortTablesHandedOut = false;
+  bool scopeNamesHandedOut = false;
+
   // A name whose hash is already known, to look it up in the tables below.
   struct HashedName {
     const std::string &name;
@@ -203,17 +209,18 @@ private:
                                       const SMTLibAbsyn::IndexedIdentifier *indexed,
                                       const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                       const Sorts &argSorts) const;
-  // Position in boundNames of the innermost binding of each bound name, so
-  // that a variable is found without scanning the scope; shadowedPositions
-  // (parallel to boundNames) holds what each binding hid, noBinding if
-  // nothing, to be restored when it is popped.
-  // Both are rebuilt when boundNames was changed other than through
-  // pushBinding and popBinding, which a different length shows.
+  // Position in scopeNames of the innermost binding of each bound name, so
+  // that a variable is found without scanning the scope (chains of nested
+  // lets put a thousand names in it); shadowedPositions (parallel to
+  // scopeNames) holds what each binding hid, noBinding if nothing, to be
+  // restored when it is popped.
   mutable std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
   mutable std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
+  // Before every use of the index: rebuilt from the names once they have
+  // been handed out for writing.
   void syncBindingIndex() const {
-    if (shadowedPositions.size() != boundNames.size())
+    if (scopeNamesHandedOut)
       rebuildBindingIndex();
   }
   // Records the binding of name at position as the innermost one.
@@ -230,13 +237,10 @@ private:
                                             Sorts args) const;
   // What a sort written as a plain symbol stands for, until the next sort
   // or synonym declaration: declarations come in blocks, the same few sort
-  // names are written at almost every declaration and quantifier.
+  // names are written at almost every declaration and quantifier. Not
+  // used once the sort tables have been handed out for writing.
   mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>, NameHash, NameEqual>
       plainSorts;
-  // The sizes of the two sort tables plainSorts was filled under; a table
-  // filled other than through the declare operations changes its size.
-  mutable std::size_t plainSortsFamilies = 0;
-  mutable std::size_t plainSortsSynonyms = 0;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
   // What the attribute operations fill when they are called without

@@ -45,7 +45,7 @@ std::string arityMessage(const SortCtor &ctor) {
 
 CountingPtr<SortCtor> ParseTreeTranslator::lookupSortCtor(const IndexedIdentifier &id) const {
   CountingPtr<SortCtor> found;
-  auto [first, last] = sortFamilies.equal_range(id.name);
+  auto [first, last] = sortFamilyTable.equal_range(id.name);
   for (auto entry = first; entry != last; ++entry) {
     CountingPtr<SortCtor> ctor;
     try {
@@ -63,8 +63,8 @@ CountingPtr<SortCtor> ParseTreeTranslator::lookupSortCtor(const IndexedIdentifie
 }
 
 CountingPtr<Sort> ParseTreeTranslator::lookupSortSynonym(const IndexedIdentifier &id) const {
-  auto synonym = id.indices.empty() ? sortSynonyms.find(id.name) : sortSynonyms.end();
-  if (synonym == sortSynonyms.end())
+  auto synonym = id.indices.empty() ? sortSynonymTable.find(id.name) : sortSynonymTable.end();
+  if (synonym == sortSynonymTable.end())
     throw NoSuchSymbolException("The sort synonym " + id.toString() + " is not declared");
   return synonym->second;
 }
@@ -83,10 +83,11 @@ CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const IndexedIdentifi
   return resolveName(id.name, FunctionTable::hashOf(id.name), &id, expectedSort, argSorts);
 }
 
-CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(SymbolIdent &symbol,
+CountingPtr<RefCounted> ParseTreeTranslator::resolveSymbol(const SymbolIdent &symbol,
                                                            const CountingPtr<Sort> &expectedSort,
                                                            const Sorts &argSorts) const {
-  return resolveName(symbol.symbol, hashOf(symbol), nullptr, expectedSort, argSorts);
+  return resolveName(symbol.symbol, FunctionTable::hashOf(symbol.symbol), nullptr, expectedSort,
+                     argSorts);
 }
 
 // indexed is null for a plain symbol: an identifier is made only for a
@@ -148,23 +149,19 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
     return sharedSort(ctor, std::move(args));
   }
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
-  auto *plain = asExactly<SymbolIdent>(identifier);
-  if (plain) {
-    if (plainSortsFamilies != sortFamilies.size() || plainSortsSynonyms != sortSynonyms.size()) {
-      plainSorts.clear();
-      plainSortsFamilies = sortFamilies.size();
-      plainSortsSynonyms = sortSynonyms.size();
-    }
-    auto known = plainSorts.find(HashedName{plain->symbol, hashOf(*plain)});
+  // A plain symbol's answer is kept in plainSorts.
+  auto *remembered = sortTablesHandedOut ? nullptr : asExactly<SymbolIdent>(identifier);
+  if (remembered) {
+    auto known = plainSorts.find(remembered->symbol);
     if (known != plainSorts.end())
       return known->second;
   }
   IndexedIdentifier id = translateIdentifier(identifier);
   // A synonym takes precedence over a constructor of the same name.
   if (id.indices.empty()) {
-    auto synonym = sortSynonyms.find(id.name);
-    if (synonym != sortSynonyms.end()) {
-      if (plain)
+    auto synonym = sortSynonymTable.find(id.name);
+    if (synonym != sortSynonymTable.end()) {
+      if (remembered)
         plainSorts.emplace(id.name, synonym->second);
       return synonym->second;
     }
@@ -173,7 +170,7 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   if (ctor->arity != 0)
     throw TranslationException(arityMessage(*ctor));
   CountingPtr<Sort> result = sharedSort(ctor, {});
-  if (plain)
+  if (remembered)
     plainSorts.emplace(id.name, result);
   return result;
 }

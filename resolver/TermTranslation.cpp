@@ -71,7 +71,6 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 } // namespace
 
 CountingPtr<Expression> ParseTreeTranslator::translateTerm(Term *term) {
-  prefetchNames(term);
   pendingTerms.push_back(term);
   while (!pendingTerms.empty())
     stepTerm();

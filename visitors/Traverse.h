@@ -136,9 +136,6 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     }
 
     pre.arg = arg;
-    // The node arrived with its siblings; what its visit reads next can
-    // be on its way while the visit starts.
-    SMTLibAbsyn::prefetchForVisit(*top.node);
     top.node->accept(pre);
     // A copy: the visitor keeps its answer until its next visit sets another.
     CountingPtr<PreVisitResult> answer = pre.result;

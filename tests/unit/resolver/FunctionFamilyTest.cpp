@@ -115,7 +115,7 @@ TEST(LeftAssocFunctionFamily, NestsToTheLeftAndReusesItsExpansions) {
   EXPECT_EQ(dynamicCast<ExpandableMonoFunction>(three)->family, family->binaryFamily);
   EXPECT_EQ(family->resolve({v.intSort(), v.intSort(), v.intSort()}), three);
   EXPECT_NE(family->resolve({v.intSort(), v.intSort()}), three);
-  EXPECT_EQ(family->expansions.size(), 2u);
+  EXPECT_EQ(family->expansions().size(), 2u);
 
   EXPECT_EQ(show(expandWith(*family, {v.a, v.b, v.c})), "(+ (+ a b) c)");
   EXPECT_EQ(show(expandWith(*family, {v.a, v.b, v.c, v.d})), "(+ (+ (+ a b) c) d)");
@@ -229,7 +229,7 @@ TEST(ExpansionCache, DistinguishesArgumentSortsByStructure) {
   EXPECT_NE(family->resolve({Sort::make(otherList, v.intSort())}), ints);
   EXPECT_NE(family->resolve({Sort::make(v.listCtor, boolSort)}), ints);
   EXPECT_NE(family->resolve({Sort::make(v.listCtor, v.listSort())}), ints);
-  EXPECT_EQ(family->expansions.size(), 4u);
+  EXPECT_EQ(family->expansions().size(), 4u);
 }
 
 TEST(SimpleSortCtorFamily, AnswersOnlyWithoutIndices) {

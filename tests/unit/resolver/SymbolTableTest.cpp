@@ -96,23 +96,52 @@ TEST_F(SymbolTableTest, VariablesAreDeBruijnIndicesOfTheInnermostBinding) {
   translator.popBinding();
   translator.popBinding();
   EXPECT_EQ(translator.lookupVariable("x"), nullptr);
-  EXPECT_TRUE(translator.boundNames.empty());
+  EXPECT_TRUE(translator.boundNames().empty());
 }
 
-// The scope and the sort tables are open fields; what is written into them
-// directly counts as if it had been declared.
+// What is written into the scope and the sort tables directly counts as if
+// it had been declared.
 TEST_F(SymbolTableTest, TablesFilledDirectlyAreSeen) {
   CountingPtr<TypedSort> listSort = sortOf("(List Int)");
-  translator.boundNames = {"x", "y", "x"};
-  translator.boundSorts = {vocabulary.intSort, vocabulary.intSort, listSort};
+  translator.writableBoundNames() = {"x", "y", "x"};
+  translator.writableBoundSorts() = {vocabulary.intSort, vocabulary.intSort, listSort};
   EXPECT_EQ(translator.lookupVariable("x")->sort, listSort);
   EXPECT_EQ(translator.lookupVariable("y")->index, 1);
   translator.popBinding();
   EXPECT_EQ(translator.lookupVariable("x")->index, 1);
 
   EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
-  translator.sortSynonyms["Int"] = listSort;
+  translator.writableSortSynonyms()["Int"] = listSort;
   EXPECT_EQ(sortOf("Int"), listSort);
+}
+
+// Changes that keep every table's length, made through references taken
+// before the last lookups: no lookup may answer from what the tables held
+// when it was last asked.
+TEST_F(SymbolTableTest, TablesChangedInPlaceAreSeen) {
+  CountingPtr<TypedSort> listSort = sortOf("(List Int)");
+  translator.declareSortSynonym("S", vocabulary.intSort);
+  EXPECT_EQ(sortOf("S"), vocabulary.intSort);
+  auto &synonyms = translator.writableSortSynonyms();
+  EXPECT_EQ(sortOf("S"), vocabulary.intSort);
+  synonyms["S"] = listSort;
+  EXPECT_EQ(sortOf("S"), listSort);
+  EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
+  translator.writableSortFamilies().find("Int")->second = familyOf("Int", 0);
+  EXPECT_NE(sortOf("Int")->ctor, vocabulary.intCtor);
+
+  translator.pushBinding("x", vocabulary.intSort);
+  translator.pushBinding("y", listSort);
+  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
+  auto &names = translator.writableBoundNames();
+  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
+  names[0] = "z";
+  EXPECT_EQ(translator.lookupVariable("x"), nullptr);
+  EXPECT_EQ(translator.lookupVariable("z")->index, 1);
+  names[1] = "x";
+  EXPECT_EQ(translator.lookupVariable("x")->sort, listSort);
+  translator.popBinding();
+  EXPECT_EQ(translator.lookupVariable("x"), nullptr);
 }
 
 TEST_F(SymbolTableTest, BoundVariablesHideFunctionsAndTakeNoArguments) {

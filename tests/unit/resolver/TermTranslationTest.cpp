@@ -68,7 +68,7 @@ TEST_F(TermTranslationTest, BoundVariablesBecomeDeBruijnIndices) {
             "(forall ((x Int) (y Int)) (forall ((x Int)) (f #0 #1)))");
   // A variable hides a function of the same name.
   EXPECT_EQ(shown("(forall ((c Bool)) c)"), "(forall ((c Bool)) #0)");
-  EXPECT_TRUE(translator.boundNames.empty());
+  EXPECT_TRUE(translator.boundNames().empty());
 }
 
 TEST_F(TermTranslationTest, LetsBindInParallel) {
@@ -79,7 +79,7 @@ TEST_F(TermTranslationTest, LetsBindInParallel) {
   EXPECT_EQ(error("(let ((x 1) (y x)) (f x y))"), "The symbol x is not declared\n  in x ");
   // A let's sort is its body's, a term let is allowed.
   EXPECT_TRUE(translate("(let ((x 1)) (g x))")->getSort()->equals(vocabulary.intSort));
-  EXPECT_TRUE(translator.boundNames.empty());
+  EXPECT_TRUE(translator.boundNames().empty());
   EXPECT_TRUE(translator.results.empty());
 }
 

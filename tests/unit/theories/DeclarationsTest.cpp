@@ -82,7 +82,7 @@ TEST(LogicDeclarations, EveryNameOnceInEveryLogic) {
     Theories::TheoryHelpers *theory = row.factory();
     theory->declareAll(translator);
     EXPECT_EQ(countNames(translator.functionFamilies), once(row.functions));
-    EXPECT_EQ(countNames(translator.sortFamilies), once(row.sorts));
+    EXPECT_EQ(countNames(translator.sortFamilies()), once(row.sorts));
     ASSERT_EQ(translator.literalSorts.size(), 1u);
     EXPECT_EQ(translator.literalSorts.at(Resolver::numeralLiteral)->toString(), "Int");
     EXPECT_EQ(theory->coreTheory()->coreTheory(), theory->coreTheory());
