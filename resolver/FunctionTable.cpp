@@ -4,7 +4,7 @@
 
 namespace Resolver {
 
-void FamilyList::push_back(const CountingPtr<FunctionFamily> &family) {
+void FamilyList::append(const CountingPtr<FunctionFamily> &family) {
   if (!first) {
     first = family;
     return;

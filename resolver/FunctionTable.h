@@ -22,7 +22,7 @@ public:
   const CountingPtr<FunctionFamily> &operator[](std::size_t position) const {
     return position == 0 ? first : (*more)[position - 1];
   }
-  void push_back(const CountingPtr<FunctionFamily> &family);
+  void append(const CountingPtr<FunctionFamily> &family);
 
 private:
   CountingPtr<FunctionFamily> first;

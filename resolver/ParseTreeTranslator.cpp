@@ -39,7 +39,7 @@ void ParseTreeTranslator::declareFunctionFamily(const std::string &name,
   auto [families, fresh] = functionFamilies.tryEmplace(name);
   if (!allowRedeclaration && !fresh)
     throw TranslationException("The function " + name + " has already been declared");
-  families->push_back(family);
+  families->append(family);
 }
 
 void ParseTreeTranslator::declareSortSynonym(const std::string &name,

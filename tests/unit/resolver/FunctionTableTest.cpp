@@ -23,13 +23,13 @@ TEST(FunctionTable, EveryNameKeepsItsFamiliesWhileTheTableGrows) {
   for (std::size_t i = 0; i < names; ++i) {
     auto [families, fresh] = table.tryEmplace("f" + std::to_string(i));
     ASSERT_TRUE(fresh) << i;
-    families->push_back(i % 3 == 0 ? first : second);
+    families->append(i % 3 == 0 ? first : second);
   }
   // A second declaration under a name extends its list instead.
   for (std::size_t i = 0; i < names; i += 7) {
     auto [families, fresh] = table.tryEmplace("f" + std::to_string(i));
     EXPECT_FALSE(fresh) << i;
-    families->push_back(first);
+    families->append(first);
   }
   ASSERT_EQ(table.size(), names);
   for (std::size_t i = 0; i < names; ++i) {
