@@ -25,12 +25,12 @@ CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices,
 CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices, const Sorts &argSorts) {
   if (!indices.empty() || !Resolver::allSortsEqual(argSorts))
     throw Resolver::NoSuchSymbolException("");
-  auto [position, isNew] = positions.try_emplace(sortListKey(argSorts), instances.size());
+  auto [position, isNew] = positions.try_emplace(sortListKey(argSorts), madeInstances.size());
   if (!isNew)
-    return instances[position->second];
+    return madeInstances[position->second];
   CountingPtr<MonoFunction> instance(new ParentMonoFunction(
       "distinct", argSorts, SMTLibAbsyn::boolSort, CountingPtr<FunctionFamily>(this)));
-  instances.push_back(instance);
+  madeInstances.push_back(instance);
   return instance;
 }
 

@@ -26,11 +26,15 @@ public:
   CountingPtr<SMTLibAbsyn::MonoFunction> resolve(const Indices &indices,
                                                  const Sorts &argSorts) override;
 
-  // In order of creation.
-  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> instances;
+  // In order of creation; read-only, since the index below holds
+  // positions in it.
+  const std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> &instances() const {
+    return madeInstances;
+  }
 
 private:
-  // Position in instances by argument sorts.
+  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> madeInstances;
+  // Position in madeInstances by argument sorts.
   std::map<SortListKey, std::size_t> positions;
 };
 

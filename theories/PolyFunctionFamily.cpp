@@ -85,15 +85,15 @@ CountingPtr<MonoFunction> PolyFunctionFamily::unify(const CountingPtr<Sort> &exp
                                          " is ambiguous.\n"
                                          "Possibly you have forgotten a cast (as ...).");
 
-  auto found = instances.find(substitution);
-  if (found != instances.end())
+  auto found = madeInstances.find(substitution);
+  if (found != madeInstances.end())
     return found->second;
 
   CountingPtr<Sort> instanceResult =
       expectedSort ? expectedSort : SortUnification::applySubstitution(resultSort, substitution);
   CountingPtr<MonoFunction> instance(
       new ParentMonoFunction(name, actualSorts, instanceResult, CountingPtr<FunctionFamily>(this)));
-  instances.emplace(std::move(substitution), instance);
+  madeInstances.emplace(std::move(substitution), instance);
   return instance;
 }
 

@@ -39,15 +39,19 @@ public:
                     const SortUnification::SortSubstitution &b) const;
   };
 
+  using Instances = std::map<SortUnification::SortSubstitution,
+                             CountingPtr<SMTLibAbsyn::MonoFunction>, SubstitutionLess>;
+
   const SortUnification::SortVariableSet sortVariables;
   const CountingPtr<SMTLibAbsyn::Sort> resultSort;
   const Sorts argSorts;
-  std::map<SortUnification::SortSubstitution, CountingPtr<SMTLibAbsyn::MonoFunction>,
-           SubstitutionLess>
-      instances;
+  // The instances by complete binding; read-only, since the answers below
+  // hold instances taken from it.
+  const Instances &instances() const { return madeInstances; }
   const SMTLibAbsyn::IndexedIdentifier name;
 
 private:
+  Instances madeInstances;
   // Answers by the identity of the cast's sort and of up to three actual
   // sorts: applications keep coming with the same sort objects, and
   // unification allocates its substitution. A null instance records a

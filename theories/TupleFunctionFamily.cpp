@@ -33,14 +33,14 @@ CountingPtr<MonoFunction> TupleFunctionFamily::resolve(const Indices &indices,
 
 CountingPtr<MonoFunction> TupleFunctionFamily::findInstance(const Sorts &argSorts) const {
   auto found = firstBySorts.find(sortListKey(argSorts));
-  return found == firstBySorts.end() ? nullptr : instances[found->second];
+  return found == firstBySorts.end() ? nullptr : madeInstances[found->second];
 }
 
 const CountingPtr<MonoFunction> &
 TupleFunctionFamily::addInstance(CountingPtr<MonoFunction> instance) {
-  firstBySorts.try_emplace(sortListKey(instance->argSorts), instances.size());
-  instances.push_back(std::move(instance));
-  return instances.back();
+  firstBySorts.try_emplace(sortListKey(instance->argSorts), madeInstances.size());
+  madeInstances.push_back(std::move(instance));
+  return madeInstances.back();
 }
 
 TupleCtor::TupleCtor(CountingPtr<TupleSortCtor> tupleSorts)
@@ -73,9 +73,9 @@ CountingPtr<MonoFunction> TupleProjection::resolve(const Indices &indices, const
   if (argSorts.size() != 1 || !tupleSorts->isMember(argSorts[0]->ctor) ||
       argSorts[0]->ctor->arity != arity || argSorts[0]->args.size() != std::size_t(arity))
     refuse();
-  auto [found, isNew] = positions.try_emplace({indices, sortListKey(argSorts)}, instances.size());
+  auto [found, isNew] = positions.try_emplace({indices, sortListKey(argSorts)}, instances().size());
   if (!isNew)
-    return instances[found->second];
+    return instances()[found->second];
   const CountingPtr<Sort> &tuple = argSorts[0];
   return addInstance(new ParentMonoFunction(
       SMTLibAbsyn::IndexedIdentifier("project", indices), argSorts,

@@ -29,19 +29,24 @@ public:
   // The first instance with exactly these argument sorts, or null.
   CountingPtr<SMTLibAbsyn::MonoFunction> findInstance(const Sorts &argSorts) const;
 
-  // In order of creation.
-  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> instances;
+  // In order of creation; read-only, since the indexes below hold
+  // positions in it.
+  const std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> &instances() const {
+    return madeInstances;
+  }
   const CountingPtr<TupleSortCtor> tupleSorts;
 
 protected:
   explicit TupleFunctionFamily(CountingPtr<TupleSortCtor> tupleSorts);
 
-  // Appends instance to instances and returns it.
+  // Appends instance to the instances and returns it.
   const CountingPtr<SMTLibAbsyn::MonoFunction> &
   addInstance(CountingPtr<SMTLibAbsyn::MonoFunction> instance);
 
 private:
-  // Position in instances of the first instance for each argument sort list.
+  std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> madeInstances;
+  // Position in madeInstances of the first instance for each argument sort
+  // list.
   std::map<SortListKey, std::size_t> firstBySorts;
 };
 
@@ -67,7 +72,7 @@ public:
                                                  const Sorts &argSorts) override;
 
 private:
-  // Position in instances by the indices as written and the tuple sort.
+  // Position in instances() by the indices as written and the tuple sort.
   std::map<std::pair<Indices, SortListKey>, std::size_t> positions;
 };
 

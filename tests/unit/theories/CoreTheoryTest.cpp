@@ -87,8 +87,10 @@ TEST(DistinctFunction, OneInstancePerArgumentSortList) {
   auto none = distinct.resolve({});
   EXPECT_NE(none, pair);
   EXPECT_TRUE(none->argSorts.empty());
-  EXPECT_NE(distinct.resolve({integers->intSort()}), pair);
-  EXPECT_EQ(distinct.instances.size(), 3u);
+  auto single = distinct.resolve({integers->intSort()});
+  EXPECT_NE(single, pair);
+  EXPECT_EQ(distinct.instances(),
+            (std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>>{pair, none, single}));
 
   EXPECT_THROW(distinct.resolve({"1"}, {integers->intSort()}), Resolver::NoSuchSymbolException);
   EXPECT_THROW(distinct.resolve({}, integers->intSort(), {integers->intSort()}),

@@ -32,6 +32,15 @@ TEST(PolyFunctionFamily, InstancesAreKeyedByTheBoundSortObjects) {
   auto second = eq.resolve({other, other});
   EXPECT_NE(second, instance);
   EXPECT_TRUE(second->argSorts[0]->equals(instance->argSorts[0]));
+
+  const auto &variable = *eq.sortVariables.begin();
+  const auto &instances = eq.instances();
+  auto stored = instances.find({{variable, one}});
+  ASSERT_NE(stored, instances.end());
+  EXPECT_EQ(stored->second, instance);
+  stored = instances.find({{variable, other}});
+  ASSERT_NE(stored, instances.end());
+  EXPECT_EQ(stored->second, second);
 }
 
 TEST(PolyFunctionFamily, ResultFollowsTheBindingOrTheCast) {

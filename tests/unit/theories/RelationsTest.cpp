@@ -105,21 +105,37 @@ TEST(TupleSortCtor, AcceptsOnePositiveIndexThatFits) {
   EXPECT_FALSE(tuples.isMember(new SMTLibAbsyn::SortCtor("Tuple", 2)));
 }
 
+// Instances are listed in creation order, and a lookup answers with the
+// first that fits: another spelling of the arity shares the instance named
+// by the first, while projections keep their indices as written.
 TEST(TupleFunctionFamilies, ShareInstancesPerSortsAndIndices) {
-  Theories::Relations &relations = relationsTheory();
+  using Instances = std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>>;
+  auto &relations = *static_cast<Theories::Relations *>(Theories::makeRelationsTheory());
   CountingPtr<Sort> intSort = relations.sets->integers->intSort();
+  CountingPtr<Sort> setOfInt = Sort::make(relations.sets->setCtor, intSort);
   auto pairSort = Sort::make(relations.tupleSorts->resolve({"2"}), intSort, intSort);
 
   auto tuple = relations.tupleFamily->resolve({"2"}, {intSort, intSort});
   EXPECT_EQ(relations.tupleFamily->resolve({"2"}, {intSort, Sort::make(intSort->ctor)}), tuple);
   EXPECT_TRUE(tuple->resultSort->equals(pairSort));
   EXPECT_EQ(Theories::parentOf(*tuple), relations.tupleFamily.get());
+  auto single = relations.tupleFamily->resolve({"1"}, {intSort});
+  EXPECT_EQ(relations.tupleFamily->resolve({"02"}, {intSort, intSort}), tuple);
+  EXPECT_EQ(relations.tupleFamily->instances(), (Instances{tuple, single}));
 
-  auto first = relations.projectFamily->resolve({"2", "1"}, {pairSort});
   auto second = relations.projectFamily->resolve({"2", "2"}, {pairSort});
+  auto first = relations.projectFamily->resolve({"2", "1"}, {pairSort});
   EXPECT_NE(first, second);
   EXPECT_EQ(relations.projectFamily->resolve({"2", "1"}, {pairSort}), first);
-  EXPECT_EQ(relations.projectFamily->findInstance({pairSort}), first);
+  auto spelled = relations.projectFamily->resolve({"02", "1"}, {pairSort});
+  EXPECT_EQ(spelled->name.toString(), "(ind project 02 1)");
+  EXPECT_EQ(relations.projectFamily->resolve({"2", "1"}, {pairSort}), first);
+  EXPECT_EQ(relations.projectFamily->instances(), (Instances{second, first, spelled}));
+  EXPECT_EQ(relations.projectFamily->findInstance({pairSort}), second);
+
+  auto product = relations.productFamily->resolve({"2"}, {setOfInt, setOfInt});
+  EXPECT_EQ(relations.productFamily->resolve({"02"}, {setOfInt, setOfInt}), product);
+  EXPECT_EQ(relations.productFamily->instances(), Instances{product});
 }
 
 TEST(IndexNumbers, ReadLeadingDigitsWithoutOverflow) {
