@@ -270,6 +270,7 @@ std::string nestedBenchmark(const Nesting &nesting, std::size_t depth) {
 const Nesting nestings[] = {
     {"application", "(f ", "x", ")", 2, 2},
     {"later argument", "(f a ", "x", ")", 2, 2},
+    {"after a finished argument", "(f (g a) ", "x", ")", 2, 4},
     {"cast in function position", "((as f Int) ", "x", ")", 2, 4},
     {"indexed function", "((ind f 1) ", "x", ")", 2, 4},
     {"indexed leaf", "(f ", "(ind x 1)", ")", 2, 5},
@@ -331,6 +332,7 @@ TEST(Parser, NestingLimitIsAboutFiveThousandApplications) {
 const Nesting sortNestings[] = {
     {"sort", "(L ", "I", ")", 2, 2},
     {"later sort argument", "(M I ", "I", ")", 2, 2},
+    {"after a finished sort argument", "(M (N I) ", "I", ")", 2, 4},
     {"indexed constructor", "((ind L 1) ", "I", ")", 2, 4},
     {"indexed sort leaf", "(L ", "(ind I 1)", ")", 2, 5},
 };
@@ -339,6 +341,7 @@ const Nesting sortNestings[] = {
 const Nesting sExprNestings[] = {
     {"S-expression", "(", "", ")", 2, 1},
     {"later element", "(a ", "b", ")", 2, 1},
+    {"after a finished list", "((a) ", "b", ")", 2, 3},
 };
 
 // A place a nesting can stand, with the entries below it: the initial state
@@ -474,12 +477,14 @@ TEST(Parser, ListsOfAnyLengthDoNotCountAgainstTheLimit) {
 
   const std::string longLists[] = {
       "(benchmark b :extrafuns (" + repeat("(c Int) ", 100000) + "))",
+      "(benchmark b :extrasorts (" + repeat("(U 0) ", 100000) + "))",
       "(benchmark b :extrasorts ((S (T " + repeat("Int ", 100000) + "))))",
       "(benchmark b :k (" + repeat("a ", 100000) + "))",
       "(benchmark b :formula (let (" + repeat("(x 1) ", 100000) + ") x))",
       "(benchmark b :formula (forall (" + repeat("(x Int) ", 100000) + ") x))",
       "(benchmark b :formula (ind f " + repeat("1 ", 100000) + "))",
       "(benchmark b :extrafuns ((c Int " + repeat(":k ", 100000) + ")))",
+      "(benchmark b :extrafuns ((c Int " + repeat(":k v ", 100000) + ")))",
   };
   for (const std::string &input : longLists) {
     ParseOutcome outcome = parseText(input);
