@@ -16,9 +16,5 @@ void RefCounted::release(RefCounted *object) {
     pendingReleases.add(object);
     return;
   }
-  draining = true;
-  delete object;
-  while (!pendingReleases.empty())
-    delete pendingReleases.take();
-  draining = false;
+  pendingReleases.deleteWithQueued(object, draining);
 }

@@ -21,6 +21,17 @@ public:
   bool empty() const noexcept { return size == 0; }
   T *take() noexcept { return items[--size]; }
 
+  // Deletes object, then every object queued meanwhile. running is set for
+  // the whole time, so that releases from the destructors are queued here
+  // rather than run inside them.
+  void deleteWithQueued(T *object, bool &running) {
+    running = true;
+    delete object;
+    while (!empty())
+      delete take();
+    running = false;
+  }
+
 private:
   // Out of line, so that the inline path of add stays short.
   [[gnu::noinline]] bool grow() noexcept {

@@ -8,11 +8,7 @@ constinit ReleaseQueue<Visitable> queue;
 constinit bool running = false;
 
 void disposeRoot(Visitable *node) {
-  running = true;
-  delete node;
-  while (!queue.empty())
-    delete queue.take();
-  running = false;
+  queue.deleteWithQueued(node, running);
 }
 
 } // namespace NodeDisposal

@@ -15,13 +15,20 @@
 // parenthesis, so nesting costs no call stack.
 //
 // Nesting is limited the way a 10000-entry LR parse stack would limit it:
-// `entries` counts what such a stack would hold for the input read so far
-// (one entry per token or finished construct still waiting for its parent,
-// plus the initial state), except that the finished elements of a list are
-// not counted while the list goes on, so a list may be of any length; a
-// complete list is one entry. (f (f ...)) costs two entries per level, the
-// "(" and the function symbol, and the innermost four: "(", f, its
-// argument list and ")".
+// StackDepth counts what such a stack would hold for the input read so far,
+// starting with one entry for the initial state:
+// - every token read is one entry; it is counted before the token is
+//   checked, so where the stack is full a wrong token reports exhaustion;
+// - a complete rule is one entry in place of its symbols;
+// - the finished elements of a list are not counted while the list goes
+//   on, so a list may be of any length; a complete list is one entry (an
+//   S-expression's list, which may be empty, from its start);
+// - the parenthesised variables of a quantifier or macro are three symbols
+//   of that rule, and stay below its body.
+// The grammar functions only say where a rule starts and ends and where a
+// list takes an element or is complete. (f (f ...)) costs two entries per
+// level, the "(" and the function symbol, and the innermost four: "(", f,
+// its argument list and ")".
 
 namespace {
 
@@ -121,20 +128,42 @@ bool startsAttribute(TokenKind kind) {
   }
 }
 
-class Parser;
-
-// The stack entries one construct holds; given back when it is done.
-class HeldEntries {
+// The depth of that stack; the one place that counts it.
+class StackDepth {
 public:
-  explicit HeldEntries(Parser &parser) : parser(parser) {}
-  HeldEntries(const HeldEntries &) = delete;
-  HeldEntries &operator=(const HeldEntries &) = delete;
-  ~HeldEntries();
-  void push();
+  // A token is read.
+  void token() { hold(); }
+  // A list is complete.
+  void completeList() { hold(); }
+  // A finished element joins a list that goes on.
+  void joinList() { --entries; }
+  // Where a rule starts: the entries below it.
+  std::size_t here() const { return entries; }
+  // The rule that started at start is complete.
+  void reduce(std::size_t start) { entries = start + 1; }
 
 private:
-  Parser &parser;
-  std::size_t count = 0;
+  void hold() {
+    if (++entries > kMaxStackEntries)
+      throw StackExhausted();
+  }
+
+  std::size_t entries = 1; // the initial state
+};
+
+// A rule read by one function, complete when the function returns; it
+// starts here or, for a tail, at the "(" its caller has read.
+class Rule {
+public:
+  explicit Rule(StackDepth &depth) : Rule(depth, depth.here()) {}
+  Rule(StackDepth &depth, std::size_t start) : depth(depth), start(start) {}
+  Rule(const Rule &) = delete;
+  Rule &operator=(const Rule &) = delete;
+  ~Rule() { depth.reduce(start); }
+
+private:
+  StackDepth &depth;
+  std::size_t start;
 };
 
 // An open parenthesis of a term whose inner term is being read.
@@ -146,7 +175,8 @@ struct TermFrame {
     Body,        // "(" Quantifier "(" [SortedVariableC] ")" . Term
     Annotated,   // "(" "annot" . Term
   } kind;
-  std::size_t entries;
+  std::size_t start;        // where the term started
+  std::size_t bindingStart; // where the binding being read started
   Owned<SymbolRef> symbolRef;
   ListBuilder<ListTerm> arguments;
   ListBuilder<ListBindingC> bindings;
@@ -157,48 +187,49 @@ struct TermFrame {
 
 // "(" Identifier Sort* . Sort
 struct SortFrame {
+  std::size_t start;
   Owned<Identifier> identifier;
   ListBuilder<ListSort> sorts;
+};
+
+// "(" SExpr* with more elements or the ")" to come
+struct SExprFrame {
+  std::size_t start;
+  ListBuilder<ListSExpr> elements;
 };
 
 class Parser {
 public:
   void parse(BenchmarkReceiver &receiver);
 
-  void push() {
-    if (++entries > kMaxStackEntries)
-      throw StackExhausted();
-  }
-  void pop(std::size_t count) { entries -= count; }
-
 private:
   Token &current() { return lookahead[first & 3]; }
   TokenKind kind() { return current().kind; }
   const Token &peek(unsigned distance);
   void advance();
+  void shift();
   void expect(TokenKind expected);
   std::string take(TokenKind expected);
-  // A token reduced at once to a node: it needs a stack entry for a moment.
-  void touch() {
-    if (entries + 1 > kMaxStackEntries)
-      throw StackExhausted();
-  }
+  template <class List, class Element> void append(ListBuilder<List> &list, Element *element);
 
   Attribute *parseAttribute();
   Status *parseStatus();
   SortDeclC *parseSortDecl();
   FunctionDeclC *parseFunctionDecl();
   ListSortedVariableC *parseSortedVariables();
+  SortedVariableC *parseSortedVariable();
   SpecConstant *parseSpecConstant();
   MetaConstant *parseMetaConstant();
   Identifier *parseIdentifier();
-  Identifier *parseIndexIdentTail();
-  SymbolRef *parseCastTail();
+  Identifier *parseIndexIdentTail(std::size_t start);
+  SymbolRef *parseCastTail(std::size_t start);
   Annotation *parseAnnotation();
   ListAnnotation *parseAnnotations();
   Term *parseTerm();
   Term *beginTerm();
+  TermFrame &openTerm(TermFrame::Kind kind, std::size_t start);
   Term *resumeTerm(Term *finished);
+  Term *closeTerm(Term *term);
   void beginBinding(TermFrame &frame);
   Sort *parseSort();
   SExpr *parseSExpr();
@@ -206,20 +237,11 @@ private:
   Token lookahead[4];
   unsigned first = 0;
   unsigned buffered = 0;
-  std::size_t entries = 1; // the initial state
+  StackDepth depth;
   std::vector<TermFrame> termFrames;
   std::vector<SortFrame> sortFrames;
-  std::vector<ListBuilder<ListSExpr>> sExprFrames;
+  std::vector<SExprFrame> sExprFrames;
 };
-
-HeldEntries::~HeldEntries() {
-  parser.pop(count);
-}
-
-void HeldEntries::push() {
-  parser.push();
-  ++count;
-}
 
 const Token &Parser::peek(unsigned distance) {
   while (buffered <= distance) {
@@ -229,6 +251,7 @@ const Token &Parser::peek(unsigned distance) {
   return lookahead[(first + distance) & 3];
 }
 
+// Moves past the current token.
 void Parser::advance() {
   ++first;
   if (--buffered == 0) {
@@ -237,13 +260,21 @@ void Parser::advance() {
   }
 }
 
+// Reads the current token, whose kind the caller has checked.
+void Parser::shift() {
+  depth.token();
+  advance();
+}
+
 void Parser::expect(TokenKind expected) {
+  depth.token();
   if (kind() != expected)
     throw SyntaxError();
   advance();
 }
 
 std::string Parser::take(TokenKind expected) {
+  depth.token();
   if (kind() != expected)
     throw SyntaxError();
   std::string text = std::move(current().text);
@@ -251,22 +282,24 @@ std::string Parser::take(TokenKind expected) {
   return text;
 }
 
+template <class List, class Element>
+void Parser::append(ListBuilder<List> &list, Element *element) {
+  list.append(element);
+  depth.joinList();
+}
+
 // BenchmarkC ::= "(" "benchmark" Symbol [Attribute] ")", then end of input
 void Parser::parse(BenchmarkReceiver &receiver) {
   nextToken(lookahead[0]);
   buffered = 1;
-  HeldEntries held(*this);
-  held.push();
   expect(TokenKind::OpenParen);
-  held.push();
   expect(TokenKind::BenchmarkWord);
-  held.push();
   receiver.benchmarkName(take(TokenKind::Symbol));
-  do
+  do {
     receiver.attribute(parseAttribute());
-  while (startsAttribute(kind()));
-  held.push();
-  held.push();
+    depth.joinList();
+  } while (startsAttribute(kind()));
+  depth.completeList();
   expect(TokenKind::CloseParen);
   if (kind() != TokenKind::EndOfInput)
     throw SyntaxError();
@@ -278,21 +311,17 @@ void Parser::parse(BenchmarkReceiver &receiver) {
 //             | ":extrafuns" "(" [FunctionDeclC] ")" | ":notes" String
 //             | Annotation
 Attribute *Parser::parseAttribute() {
-  HeldEntries held(*this);
+  Rule rule(depth);
   TokenKind attribute = kind();
   if (attribute == TokenKind::Keyword)
     return new AnnotationAttribute(parseAnnotation());
-  held.push();
-  advance();
+  shift();
   switch (attribute) {
   case TokenKind::Logic:
-    touch();
     return new LogicAttribute(take(TokenKind::Symbol));
   case TokenKind::Family:
-    touch();
     return new FamilyAttribute(take(TokenKind::Symbol));
   case TokenKind::Notes:
-    touch();
     return new NotesAttribute(take(TokenKind::String));
   case TokenKind::Assumption:
     return new AssumptionAttribute(parseTerm());
@@ -301,26 +330,22 @@ Attribute *Parser::parseAttribute() {
   case TokenKind::StatusKeyword:
     return new StatusAttribute(parseStatus());
   case TokenKind::ExtraSorts: {
-    held.push();
     expect(TokenKind::OpenParen);
     ListBuilder<ListSortDeclC> declarations;
     do
-      declarations.append(parseSortDecl());
+      append(declarations, parseSortDecl());
     while (kind() == TokenKind::OpenParen);
-    held.push();
-    held.push();
+    depth.completeList();
     expect(TokenKind::CloseParen);
     return new ExtraSortsAttribute(declarations.release());
   }
   case TokenKind::ExtraFuns: {
-    held.push();
     expect(TokenKind::OpenParen);
     ListBuilder<ListFunctionDeclC> declarations;
     do
-      declarations.append(parseFunctionDecl());
+      append(declarations, parseFunctionDecl());
     while (kind() == TokenKind::OpenParen);
-    held.push();
-    held.push();
+    depth.completeList();
     expect(TokenKind::CloseParen);
     return new ExtraFunsAttribute(declarations.release());
   }
@@ -331,7 +356,7 @@ Attribute *Parser::parseAttribute() {
 
 // Status ::= "sat" | "unsat" | "unknown"
 Status *Parser::parseStatus() {
-  touch();
+  depth.token();
   Status *status = nullptr;
   switch (kind()) {
   case TokenKind::Sat:
@@ -353,25 +378,17 @@ Status *Parser::parseStatus() {
 // SortDeclC ::= "(" Identifier Numeral [Annotation] ")"
 //             | "(" Identifier Sort [Annotation] ")"
 SortDeclC *Parser::parseSortDecl() {
-  HeldEntries held(*this);
-  held.push();
+  Rule rule(depth);
   expect(TokenKind::OpenParen);
   Owned<Identifier> identifier(parseIdentifier());
-  held.push();
   if (kind() == TokenKind::Numeral) {
-    held.push();
     std::string numeral = take(TokenKind::Numeral);
     Owned<ListAnnotation> annotations(parseAnnotations());
-    held.push();
-    held.push();
     expect(TokenKind::CloseParen);
     return new SortDecl(identifier.release(), std::move(numeral), annotations.release());
   }
   Owned<Sort> sort(parseSort());
-  held.push();
   Owned<ListAnnotation> annotations(parseAnnotations());
-  held.push();
-  held.push();
   expect(TokenKind::CloseParen);
   return new SortSynonymDecl(identifier.release(), sort.release(), annotations.release());
 }
@@ -381,83 +398,66 @@ SortDeclC *Parser::parseSortDecl() {
 //                 | "(" Identifier [Sort] [Annotation] ")"
 //                 | "(" Identifier "(" [SortedVariableC] ")" Term [Annotation] ")"
 FunctionDeclC *Parser::parseFunctionDecl() {
-  HeldEntries held(*this);
-  held.push();
+  Rule rule(depth);
   expect(TokenKind::OpenParen);
   if (isSpecConstant(kind()) || isMetaConstant(kind())) {
     bool literal = isSpecConstant(kind());
     Owned<SpecConstant> constant(literal ? parseSpecConstant() : nullptr);
     Owned<MetaConstant> metaConstant(literal ? nullptr : parseMetaConstant());
-    held.push();
     Owned<Sort> sort(parseSort());
-    held.push();
     Owned<ListAnnotation> annotations(parseAnnotations());
-    held.push();
-    held.push();
     expect(TokenKind::CloseParen);
     if (literal)
       return new ConstantDecl(constant.release(), sort.release(), annotations.release());
     return new MetaConstantDecl(metaConstant.release(), sort.release(), annotations.release());
   }
   Owned<Identifier> identifier(parseIdentifier());
-  held.push();
   // Two parentheses and a Symbol open the parameters of a macro; a sort
   // may open with two parentheses only before "ind".
   if (kind() == TokenKind::OpenParen && peek(1).kind == TokenKind::OpenParen &&
       peek(2).kind == TokenKind::Symbol) {
     Owned<ListSortedVariableC> parameters(parseSortedVariables());
-    // "(" [SortedVariableC] ")" stay on the stack below the body.
-    held.push();
-    held.push();
-    held.push();
     Owned<Term> body(parseTerm());
-    held.push();
     Owned<ListAnnotation> annotations(parseAnnotations());
-    held.push();
-    held.push();
     expect(TokenKind::CloseParen);
     return new MacroDecl(identifier.release(), parameters.release(), body.release(),
                          annotations.release());
   }
   ListBuilder<ListSort> sorts;
   do
-    sorts.append(parseSort());
+    append(sorts, parseSort());
   while (kind() == TokenKind::Symbol || kind() == TokenKind::OpenParen);
-  held.push();
+  depth.completeList();
   Owned<ListAnnotation> annotations(parseAnnotations());
-  held.push();
-  held.push();
   expect(TokenKind::CloseParen);
   return new FunctionDecl(identifier.release(), sorts.release(), annotations.release());
 }
 
-// "(" [SortedVariableC] ")" where SortedVariableC ::= "(" Symbol Sort ")"
+// "(" [SortedVariableC] ")": three symbols of the quantifier or macro that
+// reads them, not a rule of their own, so they stay below its body.
 ListSortedVariableC *Parser::parseSortedVariables() {
-  HeldEntries held(*this);
-  held.push();
   expect(TokenKind::OpenParen);
   ListBuilder<ListSortedVariableC> variables;
-  do {
-    HeldEntries variable(*this);
-    variable.push();
-    expect(TokenKind::OpenParen);
-    variable.push();
-    std::string symbol = take(TokenKind::Symbol);
-    Owned<Sort> sort(parseSort());
-    variable.push();
-    variable.push();
-    expect(TokenKind::CloseParen);
-    variables.append(new SortedVariable(std::move(symbol), sort.release()));
-  } while (kind() == TokenKind::OpenParen);
-  held.push();
-  held.push();
+  do
+    append(variables, parseSortedVariable());
+  while (kind() == TokenKind::OpenParen);
+  depth.completeList();
   expect(TokenKind::CloseParen);
   return variables.release();
 }
 
+// SortedVariableC ::= "(" Symbol Sort ")"
+SortedVariableC *Parser::parseSortedVariable() {
+  Rule rule(depth);
+  expect(TokenKind::OpenParen);
+  std::string symbol = take(TokenKind::Symbol);
+  Owned<Sort> sort(parseSort());
+  expect(TokenKind::CloseParen);
+  return new SortedVariable(std::move(symbol), sort.release());
+}
+
 // SpecConstant ::= Numeral | Rational | Hexadecimal | Binary | String
 SpecConstant *Parser::parseSpecConstant() {
-  touch();
   switch (kind()) {
   case TokenKind::Numeral:
     return new NumConstant(take(TokenKind::Numeral));
@@ -476,7 +476,7 @@ SpecConstant *Parser::parseSpecConstant() {
 
 // MetaConstant ::= "NUMERAL" | "RATIONAL" | "HEXADECIMAL" | "BINARY" | "STRING"
 MetaConstant *Parser::parseMetaConstant() {
-  touch();
+  depth.token();
   MetaConstant *meta = nullptr;
   switch (kind()) {
   case TokenKind::NumeralMeta:
@@ -503,53 +503,41 @@ MetaConstant *Parser::parseMetaConstant() {
 
 // Identifier ::= Symbol | "(" "ind" Symbol [IndexC] ")"
 Identifier *Parser::parseIdentifier() {
-  if (kind() == TokenKind::Symbol) {
-    touch();
+  if (kind() == TokenKind::Symbol)
     return new SymbolIdent(take(TokenKind::Symbol));
-  }
-  HeldEntries held(*this);
-  held.push();
+  std::size_t start = depth.here();
   expect(TokenKind::OpenParen);
-  return parseIndexIdentTail();
+  return parseIndexIdentTail(start);
 }
 
 // After the "(" of an indexed identifier: "ind" Symbol [IndexC] ")", with
 // IndexC ::= Numeral.
-Identifier *Parser::parseIndexIdentTail() {
-  HeldEntries held(*this);
-  held.push();
+Identifier *Parser::parseIndexIdentTail(std::size_t start) {
+  Rule rule(depth, start);
   expect(TokenKind::Ind);
-  held.push();
   std::string symbol = take(TokenKind::Symbol);
   ListBuilder<ListIndexC> indices;
-  do {
-    touch();
-    indices.append(new Index(take(TokenKind::Numeral)));
-  } while (kind() == TokenKind::Numeral);
-  held.push();
-  held.push();
+  do
+    append(indices, new Index(take(TokenKind::Numeral)));
+  while (kind() == TokenKind::Numeral);
+  depth.completeList();
   expect(TokenKind::CloseParen);
   return new IndexIdent(std::move(symbol), indices.release());
 }
 
 // After the "(" of a cast: "as" Identifier Sort ")"
-SymbolRef *Parser::parseCastTail() {
-  HeldEntries held(*this);
-  held.push();
+SymbolRef *Parser::parseCastTail(std::size_t start) {
+  Rule rule(depth, start);
   expect(TokenKind::As);
   Owned<Identifier> identifier(parseIdentifier());
-  held.push();
   Owned<Sort> sort(parseSort());
-  held.push();
-  held.push();
   expect(TokenKind::CloseParen);
   return new CastIdentifierRef(identifier.release(), sort.release());
 }
 
 // Annotation ::= Keyword AttrParam, AttrParam ::= SExpr | (nothing)
 Annotation *Parser::parseAnnotation() {
-  HeldEntries held(*this);
-  held.push();
+  Rule rule(depth);
   std::string keyword = take(TokenKind::Keyword);
   AttrParam *parameter = startsSExpr(kind())
                              ? static_cast<AttrParam *>(new SomeAttrParam(parseSExpr()))
@@ -557,11 +545,12 @@ Annotation *Parser::parseAnnotation() {
   return new AttrAnnotation(std::move(keyword), parameter);
 }
 
-// [Annotation], possibly empty (null)
+// [Annotation], possibly empty (null), and then complete.
 ListAnnotation *Parser::parseAnnotations() {
   ListBuilder<ListAnnotation> annotations;
   while (kind() == TokenKind::Keyword)
-    annotations.append(parseAnnotation());
+    append(annotations, parseAnnotation());
+  depth.completeList();
   return annotations.release();
 }
 
@@ -588,88 +577,58 @@ Term *Parser::parseTerm() {
   }
 }
 
+// Term up to its first inner term: SpecConstant | SymbolRef, whole, or
+// "(" SymbolRef . | "(" "let" "(" "(" Symbol . | "(" Quantifier "("
+// [SortedVariableC] ")" . | "(" "annot" .
 Term *Parser::beginTerm() {
   if (isSpecConstant(kind()))
     return new ConstantTerm(parseSpecConstant());
-  if (kind() == TokenKind::Symbol) {
-    touch();
+  if (kind() == TokenKind::Symbol)
     return new NullaryTerm(new IdentifierRef(new SymbolIdent(take(TokenKind::Symbol))));
-  }
-  push();
+  std::size_t start = depth.here();
   expect(TokenKind::OpenParen);
   switch (kind()) {
   case TokenKind::Let: {
-    push();
-    advance();
-    push();
+    shift();
     expect(TokenKind::OpenParen);
-    TermFrame &frame = termFrames.emplace_back();
-    frame.kind = TermFrame::BindingTerm;
-    frame.entries = 3;
-    beginBinding(frame);
+    beginBinding(openTerm(TermFrame::BindingTerm, start));
     return nullptr;
   }
   case TokenKind::Forall:
   case TokenKind::Exists: {
-    touch();
-    Owned<Quantifier> quantifier(kind() == TokenKind::Forall
-                                     ? static_cast<Quantifier *>(new AllQuantifier())
-                                     : new ExQuantifier());
-    push();
-    advance();
+    bool universal = kind() == TokenKind::Forall;
+    shift();
+    Owned<Quantifier> quantifier(universal ? static_cast<Quantifier *>(new AllQuantifier())
+                                           : new ExQuantifier());
     Owned<ListSortedVariableC> variables(parseSortedVariables());
-    // "(" [SortedVariableC] ")" stay on the stack below the body.
-    push();
-    push();
-    push();
-    TermFrame &frame = termFrames.emplace_back();
-    frame.kind = TermFrame::Body;
-    frame.entries = 5;
+    TermFrame &frame = openTerm(TermFrame::Body, start);
     frame.quantifier = std::move(quantifier);
     frame.variables = std::move(variables);
     return nullptr;
   }
-  case TokenKind::Annot: {
-    push();
-    advance();
-    TermFrame &frame = termFrames.emplace_back();
-    frame.kind = TermFrame::Annotated;
-    frame.entries = 2;
+  case TokenKind::Annot:
+    shift();
+    openTerm(TermFrame::Annotated, start);
     return nullptr;
-  }
-  case TokenKind::As: {
-    Term *nullary = new NullaryTerm(parseCastTail());
-    pop(1);
-    return nullary;
-  }
-  case TokenKind::Ind: {
-    Term *nullary = new NullaryTerm(new IdentifierRef(parseIndexIdentTail()));
-    pop(1);
-    return nullary;
-  }
+  case TokenKind::As:
+    return new NullaryTerm(parseCastTail(start));
+  case TokenKind::Ind:
+    return new NullaryTerm(new IdentifierRef(parseIndexIdentTail(start)));
   case TokenKind::Symbol: {
-    touch();
     Owned<SymbolRef> symbolRef(new IdentifierRef(new SymbolIdent(take(TokenKind::Symbol))));
-    push();
-    TermFrame &frame = termFrames.emplace_back();
-    frame.kind = TermFrame::Arguments;
-    frame.entries = 2;
-    frame.symbolRef = std::move(symbolRef);
+    openTerm(TermFrame::Arguments, start).symbolRef = std::move(symbolRef);
     return nullptr;
   }
   case TokenKind::OpenParen: {
     // A cast or an indexed identifier in function position.
-    push();
-    advance();
+    std::size_t head = depth.here();
+    shift();
     Owned<SymbolRef> symbolRef;
     if (kind() == TokenKind::As)
-      symbolRef.reset(parseCastTail());
+      symbolRef.reset(parseCastTail(head));
     else
-      symbolRef.reset(new IdentifierRef(parseIndexIdentTail()));
-    TermFrame &frame = termFrames.emplace_back();
-    frame.kind = TermFrame::Arguments;
-    frame.entries = 2;
-    frame.symbolRef = std::move(symbolRef);
+      symbolRef.reset(new IdentifierRef(parseIndexIdentTail(head)));
+    openTerm(TermFrame::Arguments, start).symbolRef = std::move(symbolRef);
     return nullptr;
   }
   default:
@@ -677,81 +636,68 @@ Term *Parser::beginTerm() {
   }
 }
 
-// "(" Symbol, opening one binding of a let.
-void Parser::beginBinding(TermFrame &frame) {
-  push();
-  expect(TokenKind::OpenParen);
-  push();
-  frame.bindingSymbol = take(TokenKind::Symbol);
-  frame.entries += 2;
+TermFrame &Parser::openTerm(TermFrame::Kind kind, std::size_t start) {
+  TermFrame &frame = termFrames.emplace_back();
+  frame.kind = kind;
+  frame.start = start;
+  return frame;
 }
 
+// "(" Symbol, opening one binding of a let.
+void Parser::beginBinding(TermFrame &frame) {
+  frame.bindingStart = depth.here();
+  expect(TokenKind::OpenParen);
+  frame.bindingSymbol = take(TokenKind::Symbol);
+}
+
+// The innermost frame's term after its inner term: Term* . Term | ")" in
+// an argument list, ")" Binding* | ")" ")" after a binding's value, ")"
+// after a let or a quantifier's body, Annotation ")" after an annotated
+// term.
 Term *Parser::resumeTerm(Term *finished) {
   Owned<Term> term(finished);
   TermFrame &frame = termFrames.back();
   switch (frame.kind) {
-  case TermFrame::Arguments: {
-    frame.arguments.append(term.release());
+  case TermFrame::Arguments:
+    append(frame.arguments, term.release());
     if (kind() != TokenKind::CloseParen)
       return nullptr;
-    push();
-    push();
-    advance();
-    Term *application = new FunctionTerm(frame.symbolRef.release(), frame.arguments.release());
-    pop(frame.entries + 2);
-    termFrames.pop_back();
-    return application;
-  }
-  case TermFrame::BindingTerm: {
-    push();
-    push();
+    depth.completeList();
+    shift();
+    return closeTerm(new FunctionTerm(frame.symbolRef.release(), frame.arguments.release()));
+  case TermFrame::BindingTerm:
     expect(TokenKind::CloseParen);
-    pop(4);
-    frame.entries -= 2;
-    frame.bindings.append(new Binding(std::move(frame.bindingSymbol), term.release()));
+    depth.reduce(frame.bindingStart);
+    append(frame.bindings, new Binding(std::move(frame.bindingSymbol), term.release()));
     if (kind() == TokenKind::OpenParen) {
       beginBinding(frame);
       return nullptr;
     }
-    push();
-    push();
+    depth.completeList();
     expect(TokenKind::CloseParen);
     frame.kind = TermFrame::LetBody;
-    frame.entries += 2;
     return nullptr;
-  }
-  case TermFrame::LetBody: {
-    push();
-    push();
+  case TermFrame::LetBody:
     expect(TokenKind::CloseParen);
-    Term *let = new LetTerm(frame.bindings.release(), term.release());
-    pop(frame.entries + 2);
-    termFrames.pop_back();
-    return let;
-  }
-  case TermFrame::Body: {
-    push();
-    push();
+    return closeTerm(new LetTerm(frame.bindings.release(), term.release()));
+  case TermFrame::Body:
     expect(TokenKind::CloseParen);
-    Term *quantified =
-        new QuantifierTerm(frame.quantifier.release(), frame.variables.release(), term.release());
-    pop(frame.entries + 2);
-    termFrames.pop_back();
-    return quantified;
-  }
+    return closeTerm(
+        new QuantifierTerm(frame.quantifier.release(), frame.variables.release(), term.release()));
   case TermFrame::Annotated: {
-    push();
     Owned<Annotation> annotation(parseAnnotation());
-    push();
-    push();
     expect(TokenKind::CloseParen);
-    Term *annotated = new AnnotationTerm(term.release(), annotation.release());
-    pop(frame.entries + 3);
-    termFrames.pop_back();
-    return annotated;
+    return closeTerm(new AnnotationTerm(term.release(), annotation.release()));
   }
   }
   throw SyntaxError();
+}
+
+// The innermost frame's term is complete.
+Term *Parser::closeTerm(Term *term) {
+  depth.reduce(termFrames.back().start);
+  termFrames.pop_back();
+  return term;
 }
 
 // Sort ::= Identifier | "(" Identifier [Sort] ")"
@@ -762,27 +708,16 @@ Sort *Parser::parseSort() {
   for (;;) {
     Sort *finished = nullptr;
     if (kind() == TokenKind::Symbol) {
-      touch();
       finished = new IdentSort(new SymbolIdent(take(TokenKind::Symbol)));
     } else {
-      push();
+      std::size_t start = depth.here();
       expect(TokenKind::OpenParen);
       if (kind() == TokenKind::Ind) {
-        finished = new IdentSort(parseIndexIdentTail());
-        pop(1);
+        finished = new IdentSort(parseIndexIdentTail(start));
       } else {
-        Owned<Identifier> identifier;
-        if (kind() == TokenKind::Symbol) {
-          touch();
-          identifier.reset(new SymbolIdent(take(TokenKind::Symbol)));
-        } else {
-          push();
-          expect(TokenKind::OpenParen);
-          identifier.reset(parseIndexIdentTail());
-          pop(1);
-        }
-        push();
-        sortFrames.emplace_back().identifier = std::move(identifier);
+        SortFrame &frame = sortFrames.emplace_back();
+        frame.start = start;
+        frame.identifier.reset(parseIdentifier());
         continue;
       }
     }
@@ -790,14 +725,13 @@ Sort *Parser::parseSort() {
       if (sortFrames.size() == base)
         return finished;
       SortFrame &frame = sortFrames.back();
-      frame.sorts.append(finished);
+      append(frame.sorts, finished);
       if (kind() != TokenKind::CloseParen)
         break;
-      push();
-      push();
-      advance();
+      depth.completeList();
+      shift();
       finished = new CompositeSort(frame.identifier.release(), frame.sorts.release());
-      pop(4);
+      depth.reduce(frame.start);
       sortFrames.pop_back();
     }
   }
@@ -805,8 +739,7 @@ Sort *Parser::parseSort() {
 
 // SExpr ::= SpecConstant | Symbol | "(" [SExpr] ")", the list possibly empty.
 //
-// A frame is "(" SExpr* with more elements or the ")" to come; it holds two
-// entries, the "(" and the list so far.
+// A frame is "(" SExpr* with more elements or the ")" to come.
 SExpr *Parser::parseSExpr() {
   std::size_t base = sExprFrames.size();
   for (;;) {
@@ -814,19 +747,18 @@ SExpr *Parser::parseSExpr() {
     if (isSpecConstant(kind())) {
       finished = new ConstantSExpr(parseSpecConstant());
     } else if (kind() == TokenKind::Symbol) {
-      touch();
       finished = new SymbolSExpr(take(TokenKind::Symbol));
     } else {
-      push();
+      std::size_t start = depth.here();
       expect(TokenKind::OpenParen);
-      push();
-      sExprFrames.emplace_back();
+      depth.completeList(); // may be empty: complete from its start
+      sExprFrames.emplace_back().start = start;
     }
     for (;;) {
       if (finished) {
         if (sExprFrames.size() == base)
           return finished;
-        sExprFrames.back().append(finished);
+        append(sExprFrames.back().elements, finished);
         finished = nullptr;
       }
       if (kind() != TokenKind::CloseParen) {
@@ -834,10 +766,9 @@ SExpr *Parser::parseSExpr() {
           throw SyntaxError();
         break;
       }
-      push();
-      advance();
-      finished = new ParenSExpr(sExprFrames.back().release());
-      pop(3);
+      shift();
+      finished = new ParenSExpr(sExprFrames.back().elements.release());
+      depth.reduce(sExprFrames.back().start);
       sExprFrames.pop_back();
     }
   }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -249,22 +248,40 @@ TEST(Parser, TokenTextsAreKeptExactly) {
   EXPECT_NE(dynamic_cast<UnSatStatus *>(status->status), nullptr);
 }
 
-// Nesting one construct n levels deep, the innermost being leaf.
+// Nesting one construct n levels deep, the innermost being leaf. Each level
+// holds perLevel entries of the parse stack; the innermost level reaches
+// innermost entries higher still before it is complete.
 struct Nesting {
   const char *name;
   std::string open, leaf, close;
+  std::size_t perLevel, innermost;
 };
 
 std::string nestedBenchmark(const Nesting &nesting, std::size_t depth) {
   return repeat(nesting.open, depth) + nesting.leaf + repeat(nesting.close, depth);
 }
 
+// "(" and the function: the argument list and ")" come at the innermost.
+// A let or a quantifier holds five: "(", "let" or the quantifier, and
+// "(" [BindingC] ")" or "(" [SortedVariableC] ")"; a binding's "(" Symbol
+// Term ")" is gone once it joins the list. The innermost entries are those
+// the leaf and the last level's remaining symbols reach.
 const Nesting nestings[] = {
-    {"application", "(f ", "x", ")"},
-    {"let body", "(let ((v 1)) ", "v", ")"},
-    {"quantifier body", "(forall ((x Int)) ", "p", ")"},
-    {"annotation", "(annot ", "p", " :k)"},
-    {"binding value", "(let ((v ", "1", ")) v)"},
+    {"application", "(f ", "x", ")", 2, 2},
+    {"later argument", "(f a ", "x", ")", 2, 2},
+    {"after a finished argument", "(f (g a) ", "x", ")", 2, 4},
+    {"cast in function position", "((as f Int) ", "x", ")", 2, 4},
+    {"indexed function", "((ind f 1) ", "x", ")", 2, 4},
+    {"indexed leaf", "(f ", "(ind x 1)", ")", 2, 5},
+    {"cast leaf", "(f ", "(as x Int)", ")", 2, 5},
+    {"cast of an indexed leaf", "(f ", "(as (ind x 1) Int)", ")", 2, 7},
+    {"let body", "(let ((v 1)) ", "v", ")", 5, 2},
+    {"binding value", "(let ((v ", "1", ")) v)", 5, 2},
+    {"later binding value", "(let ((w 1) (v ", "1", ")) v)", 5, 2},
+    {"quantifier body", "(forall ((x Int)) ", "p", ")", 5, 2},
+    {"later variable", "(exists ((y Int) (x Int)) ", "p", ")", 5, 2},
+    {"annotation", "(annot ", "p", " :k)", 2, 3},
+    {"annotation with a value", "(annot ", "p", " :k (a b))", 2, 5},
 };
 
 TEST(Parser, DeepNestingParsesUpToTheStackLimit) {
@@ -311,48 +328,124 @@ TEST(Parser, NestingLimitIsAboutFiveThousandApplications) {
             nullptr);
 }
 
-// The deepest nesting of each construct that fits a 10000-entry LR stack,
-// counted from the grammar: the benchmark's "(", "benchmark", name and the
-// attribute keyword, plus the initial state, lie below the outermost level.
-// One level more must exhaust the stack.
+const Nesting sortNestings[] = {
+    {"sort", "(L ", "I", ")", 2, 2},
+    {"later sort argument", "(M I ", "I", ")", 2, 2},
+    {"after a finished sort argument", "(M (N I) ", "I", ")", 2, 4},
+    {"indexed constructor", "((ind L 1) ", "I", ")", 2, 4},
+    {"indexed sort leaf", "(L ", "(ind I 1)", ")", 2, 5},
+};
+
+// "(" and the list so far: the list counts from the start.
+const Nesting sExprNestings[] = {
+    {"S-expression", "(", "", ")", 2, 1},
+    {"later element", "(a ", "b", ")", 2, 1},
+    {"after a finished list", "((a) ", "b", ")", 2, 3},
+};
+
+// A place a nesting can stand, with the entries below it: the initial state
+// and every token or finished construct of the enclosing rules, but no
+// finished element of a list that goes on.
+struct Place {
+  const char *name;
+  std::string before, after;
+  std::size_t below;
+};
+
+// One of every construct, each complete before the place: nothing it held
+// may stay behind.
+const std::string everyConstruct =
+    "(benchmark b :extrasorts ((U 0 :k (a)) (S (U (ind V 1)) :k) ((ind W 2) 1)) "
+    ":extrafuns ((0 Int :k b) (NUMERAL Int) (c Int) ((ind d 1) Int) (f Int (L I) Bool) "
+    "(m ((x Int) (y (L I))) (f x y) :k (1 (2)))) "
+    ":assumption (let ((v (annot (f x) :k (a))) (w 1)) (forall ((y Int)) (exists ((z (L I))) "
+    "((as f (L I)) ((ind g 1) v) (as nil (L I)) (ind h 2) 3)))) "
+    ":status sat :logic L :family F :notes \"n\" :k (a (b)) :j ";
+
+// Below every place: the initial state, "(", "benchmark" and the name.
+const Place termPlaces[] = {
+    {"formula", "(benchmark b :formula ", ")", 5},
+    {"assumption", "(benchmark b :assumption ", ")", 5},
+    {"after every construct", everyConstruct + ":formula ", ")", 5},
+    // :extrafuns "(" "(" m "(" [SortedVariableC] ")"
+    {"macro body", "(benchmark b :extrafuns ((m ((x Int) (y (L I))) ", ")))", 11},
+    // Two places more, so that each count shows in the boundary of nestings
+    // of two and of five entries a level.
+    {"application in a macro body", "(benchmark b :extrafuns ((m ((x Int)) (f ", "))))", 13},
+    {"binding value, two applications down", "(benchmark b :formula (let ((v (f (f ", ")))) v))",
+     14},
+};
+
+const Place sortPlaces[] = {
+    {"synonym", "(benchmark b :extrasorts ((S ", ")))", 8},
+    {"function sort", "(benchmark b :extrafuns ((c ", ")) :formula p)", 8},
+    {"later function sort", "(benchmark b :extrafuns ((f Int Int ", ")) :formula p)", 8},
+    {"indexed function's sort", "(benchmark b :extrafuns (((ind c 1) ", ")) :formula p)", 8},
+    {"constant's sort", "(benchmark b :extrafuns ((0 ", ")) :formula p)", 8},
+    {"meta constant's sort", "(benchmark b :extrafuns ((NUMERAL ", ")) :formula p)", 8},
+    {"macro parameter", "(benchmark b :extrafuns ((m ((w Int) (x ", ")) x)))", 11},
+    {"quantified variable", "(benchmark b :formula (forall ((x ", ")) p))", 10},
+    {"cast", "(benchmark b :formula (as nil ", "))", 8},
+    {"cast in function position", "(benchmark b :formula ((as f ", ") x))", 9},
+};
+
+const Place sExprPlaces[] = {
+    {"benchmark annotation", "(benchmark b :k ", ")", 5},
+    {"later benchmark annotation", "(benchmark b :formula p :j :k ", ")", 5},
+    {"term annotation", "(benchmark b :formula (annot p :k ", "))", 9},
+    {"sort declaration", "(benchmark b :extrasorts ((U 0 :k ", ")))", 10},
+    {"synonym", "(benchmark b :extrasorts ((S Int :k ", ")))", 10},
+    {"function, later annotation", "(benchmark b :extrafuns ((f Int Int :j 1 :k ", ")))", 10},
+    {"constant", "(benchmark b :extrafuns ((0 Int :k ", ")))", 10},
+    {"macro", "(benchmark b :extrafuns ((m ((x Int)) x :k ", ")))", 13},
+};
+
+// The deepest nesting that fits a 10000-entry stack, and one level more,
+// which must exhaust it.
+template <std::size_t P, std::size_t N>
+void expectLimits(const Place (&places)[P], const Nesting (&nestings)[N]) {
+  const std::size_t entries = 10000;
+  for (const Place &place : places) {
+    for (const Nesting &nesting : nestings) {
+      std::size_t deepest = (entries - place.below - nesting.innermost) / nesting.perLevel;
+      auto input = [&](std::size_t depth) {
+        return place.before + nestedBenchmark(nesting, depth) + place.after;
+      };
+      ParseOutcome fits = parseText(input(deepest));
+      EXPECT_NE(fits.tree, nullptr) << place.name << ", " << nesting.name << ": " << fits.errors;
+      ParseOutcome exhausted = parseText(input(deepest + 1));
+      EXPECT_EQ(exhausted.tree, nullptr) << place.name << ", " << nesting.name;
+      EXPECT_EQ(exhausted.errors, kExhausted) << place.name << ", " << nesting.name;
+    }
+  }
+}
+
 TEST(Parser, NestingStopsWhereTheStackWouldPassTenThousandEntries) {
-  struct Limit {
+  expectLimits(termPlaces, nestings);
+  expectLimits(sortPlaces, sortNestings);
+  expectLimits(sExprPlaces, sExprNestings);
+}
+
+// The entry a token needs is counted before the token is checked: where
+// the stack is full, a wrong token reports exhaustion; one level less, the
+// same token is a syntax error.
+TEST(Parser, AFullStackIsReportedBeforeAWrongToken) {
+  struct Case {
     const char *name;
-    std::function<std::string(std::size_t)> input;
-    std::size_t deepest; // entries at the deepest point: see each case
+    Nesting nesting; // with the wrong token as leaf
+    std::size_t full;
   };
-  auto formula = [](const Nesting &nesting) {
-    return [nesting](std::size_t depth) { return withFormula(nestedBenchmark(nesting, depth)); };
+  const Case cases[] = {
+      // 5 + 2 per level + the term: the keyword is entry 10001
+      {"annotation keyword", {"", "(annot ", "p ]", ")", 0, 0}, 4997},
+      // 5 + 5 per level: the value is entry 10001
+      {"binding value", {"", "(let ((v ", "]", ")) v)", 0, 0}, 1999},
   };
-  const Limit limits[] = {
-      // 5 + 2 per level + 2 more at the innermost ")": 2n + 7
-      {"application", formula(nestings[0]), 4996},
-      // 5 + 5 per level + the body and ")": 5n + 7
-      {"let body", formula(nestings[1]), 1998},
-      {"quantifier body", formula(nestings[2]), 1998},
-      // 5 + 2 per level + term, annotation and ")": 2n + 8, exactly 10000
-      {"annotation", formula(nestings[3]), 4996},
-      {"binding value", formula(nestings[4]), 1998},
-      // 8 below the sort + 2 per level + 2 at the innermost ")": 2n + 10
-      {"sort",
-       [](std::size_t depth) {
-         return "(benchmark b :extrafuns ((c " + repeat("(L ", depth) + "I" + repeat(")", depth) +
-                ")) :formula p)";
-       },
-       4995},
-      // 5 + 2 per level + 1 at the innermost ")": 2n + 6
-      {"S-expression",
-       [](std::size_t depth) {
-         return "(benchmark b :k " + repeat("(", depth) + repeat(")", depth) + ")";
-       },
-       4997},
-  };
-  for (const Limit &limit : limits) {
-    ParseOutcome fits = parseText(limit.input(limit.deepest));
-    EXPECT_NE(fits.tree, nullptr) << limit.name << ": " << fits.errors;
-    ParseOutcome exhausted = parseText(limit.input(limit.deepest + 1));
-    EXPECT_EQ(exhausted.tree, nullptr) << limit.name;
-    EXPECT_EQ(exhausted.errors, kExhausted) << limit.name;
+  for (const Case &c : cases) {
+    EXPECT_EQ(parseText(withFormula(nestedBenchmark(c.nesting, c.full))).errors, kExhausted)
+        << c.name;
+    EXPECT_EQ(parseText(withFormula(nestedBenchmark(c.nesting, c.full - 1))).errors, kSyntaxError)
+        << c.name;
   }
 }
 
@@ -383,12 +476,14 @@ TEST(Parser, ListsOfAnyLengthDoNotCountAgainstTheLimit) {
 
   const std::string longLists[] = {
       "(benchmark b :extrafuns (" + repeat("(c Int) ", 100000) + "))",
+      "(benchmark b :extrasorts (" + repeat("(U 0) ", 100000) + "))",
       "(benchmark b :extrasorts ((S (T " + repeat("Int ", 100000) + "))))",
       "(benchmark b :k (" + repeat("a ", 100000) + "))",
       "(benchmark b :formula (let (" + repeat("(x 1) ", 100000) + ") x))",
       "(benchmark b :formula (forall (" + repeat("(x Int) ", 100000) + ") x))",
       "(benchmark b :formula (ind f " + repeat("1 ", 100000) + "))",
       "(benchmark b :extrafuns ((c Int " + repeat(":k ", 100000) + ")))",
+      "(benchmark b :extrafuns ((c Int " + repeat(":k v ", 100000) + ")))",
   };
   for (const std::string &input : longLists) {
     ParseOutcome outcome = parseText(input);
