@@ -3,6 +3,8 @@
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
+#include "cvc5backend/ScriptWriter.h"
+#include "driver/CommandLine.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
 #include "driver/Version.h"
@@ -11,6 +13,7 @@
 #include "resolver/TranslationException.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include <sys/stat.h>
@@ -40,12 +43,19 @@ int runDriver(int argc, char **argv) {
   resourcesDirectory =
       locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
 
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "Error: %s\n%s\n", commandLine.error.c_str(), kUsage);
+    return 1;
+  }
+  const bool native = commandLine.target == OutputTarget::Cvc5;
+
   // The input stays open until the process ends.
   FILE *input = stdin;
-  if (argc < 2) {
+  if (!commandLine.inputPath) {
     std::fputs("Reading from stdin ...\n", stderr);
   } else {
-    input = std::fopen(argv[1], "r");
+    input = std::fopen(commandLine.inputPath, "r");
     if (!input) {
       std::fputs("Error opening input file.\n", stderr);
       return 1;
@@ -59,7 +69,7 @@ int runDriver(int argc, char **argv) {
   // skip what it would find unchanged.
   SMTBackend::ExpressionSurvey survey;
   try {
-    benchmark = Resolver::translateBenchmark(input, &survey);
+    benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
@@ -74,6 +84,15 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
+    if (native) {
+      auto writer = std::make_unique<Cvc5Backend::ScriptWriter>(stdout, benchmark);
+      writer->reserve(inputFileSize(input) / 4 * 5);
+      writer->write();
+#ifndef TARNWICK_PLAIN_ALLOCATION
+      writer.release(); // left to the end of the process, as below
+#endif
+      return 0;
+    }
 #ifdef TARNWICK_PLAIN_ALLOCATION
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);

@@ -159,6 +159,8 @@ public:
 
 private:
   void warnIgnored(Attribute *attribute);
+  // Notes the value of a :status attribute on the benchmark.
+  void recordStatus(Status *status);
   // Start loading the function-table slots of the names that term applies
   // or that declarations declare; see NamePrefetch.cpp.
   void prefetchNames(Term *term);
