@@ -29,7 +29,7 @@ void writeAll(std::FILE *target, std::initializer_list<const OutputBuffer *> par
 // the translator builds it; null for anything else.
 const Expression *macroBody(const Expression &axiom, const SMTLibAbsyn::MonoFunction &function) {
   auto *quantified = dynamic_cast<const SMTLibAbsyn::QuantifiedExpression *>(&axiom);
-  if (!quantified || quantified->quantifier != 0 ||
+  if (!quantified || quantified->quantifier != SMTLibAbsyn::QuantifierKind::Forall ||
       quantified->names.size() != function.argSorts.size())
     return nullptr;
   auto *equation = dynamic_cast<const SMTLibAbsyn::FunctionApp *>(quantified->body.get());

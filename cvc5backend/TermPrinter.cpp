@@ -91,7 +91,7 @@ void TermPrinterPreVisitor::visitQuantifiedExpression(
     result = Visitors::uniSubArgs(PrinterArgument{bodyNames, std::string()});
     return;
   }
-  printing.out << (node->quantifier == 0 ? "(forall (" : "(exists (");
+  printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall (" : "(exists (");
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string symbol = printing.boundNames.enter(node->names[i]);
     printing.out << (i == 0 ? "(" : " (") << symbol << ' '
