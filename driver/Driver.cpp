@@ -7,14 +7,18 @@
 #include "driver/CommandLine.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
+#include "driver/TarnwickOptions.h"
 #include "driver/Version.h"
 #include "parser/Scanner.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -35,32 +39,51 @@ std::size_t inputFileSize(std::FILE *input) {
 } // namespace
 
 int runDriver(int argc, char **argv) {
-  std::fputs(kBanner, stderr);
-  std::fflush(stderr);
-  std::fputs(kWebAddress, stderr);
-  std::fflush(stderr);
+  const CommandLine commandLine = parseCommandLine(kTarnwickProgram, argc, argv);
+  // Help and version are the whole output of their runs: no banner, so that
+  // standard error stays empty.
+  if (commandLine.error.empty() && (commandLine.help || commandLine.version)) {
+    const std::string text =
+        commandLine.help ? helpText(kTarnwickProgram) : versionLine(kTarnwickProgram);
+    if (const int error = writeToStandardOutput(text)) {
+      std::fprintf(stderr, "Error: Could not write to standard output: %s\n",
+                   std::strerror(error));
+      return 1;
+    }
+    return 0;
+  }
 
-  resourcesDirectory =
-      locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
+  if (!commandLine.quiet) {
+    std::fputs(kBanner, stderr);
+    std::fflush(stderr);
+    std::fputs(kWebAddress, stderr);
+    std::fflush(stderr);
+  }
 
-  const CommandLine commandLine = parseCommandLine(argc, argv);
   if (!commandLine.error.empty()) {
-    std::fprintf(stderr, "Error: %s\n%s\n", commandLine.error.c_str(), kUsage);
+    std::fprintf(stderr, "Error: %s\n%s\n", commandLine.error.c_str(),
+                 usageLine(kTarnwickProgram).c_str());
     return 1;
   }
   const bool native = commandLine.target == OutputTarget::Cvc5;
 
+  resourcesDirectory =
+      locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
+
   // The input stays open until the process ends.
   FILE *input = stdin;
   if (!commandLine.inputPath) {
-    std::fputs("Reading from stdin ...\n", stderr);
+    if (!commandLine.quiet)
+      std::fputs("Reading from stdin ...\n", stderr);
   } else {
     input = std::fopen(commandLine.inputPath, "r");
     if (!input) {
-      std::fputs("Error opening input file.\n", stderr);
+      const int reason = errno;
+      std::fprintf(stderr, "Error opening input file.\ncannot open %s: %s\n",
+                   commandLine.inputPath, std::strerror(reason));
       return 1;
     }
-    setScannerInputName(argv[1]);
+    setScannerInputName(commandLine.inputPath);
   }
 
   // Held until the end of the run.
