@@ -3,8 +3,8 @@
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {OptionName::Help, 'h', "help", "", "show this help and exit"},
-    {OptionName::Version, '\0', "version", "", "show the version and exit"},
+    kHelpOption,
+    kVersionOption,
     // Taken so that a script can pass both programs the same options.
     {OptionName::Quiet, 'q', "quiet", "", "no effect: smt1to2 writes no banner"},
 };
@@ -17,7 +17,6 @@ const ProgramSpec kSmt1to2Program = {
     "read from FILE, or from standard input when FILE is missing or -, into an\n"
     "SMT-LIB 2.6 script on standard output.\n",
     kOptions,
-    "Options may stand before or after FILE.\n"
     "Exit status: 0 when the script was written, or this help or the version;\n"
     "1 when the input cannot be opened, read or converted, or the command line\n"
     "is wrong (the message follows \"smt1to2: \" on standard error).\n",

@@ -141,7 +141,7 @@ std::string helpText(const ProgramSpec &program) {
   std::string text = usageLine(program) + "\n" + std::string(program.summary) + "\nOptions:\n";
   for (const auto &[left, meaning] : rows)
     text += left + std::string(column - left.size(), ' ') + std::string(meaning) + "\n";
-  text += "\n" + std::string(program.closing);
+  text += "\nOptions may stand before or after FILE.\n" + std::string(program.closing);
   text += std::string(Version::kWebAddress) + "\n";
   return text;
 }

@@ -22,12 +22,18 @@ struct OptionSpec {
   std::string_view meaning;   // its line in the help text
 };
 
+// The rows that both programs' tables begin with.
+inline constexpr OptionSpec kHelpOption = {OptionName::Help, 'h', "help", "",
+                                           "show this help and exit"};
+inline constexpr OptionSpec kVersionOption = {OptionName::Version, '\0', "version", "",
+                                              "show the version and exit"};
+
 // What one program accepts, and the texts that --help adds around the options.
 struct ProgramSpec {
   std::string_view name;
   std::string_view summary; // after the usage line
   std::span<const OptionSpec> options;
-  std::string_view closing; // after the options
+  std::string_view closing; // after the options and the note on their order
 };
 
 // What a command line asks for. Options may stand before or after the file;

@@ -3,8 +3,8 @@
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {OptionName::Help, 'h', "help", "", "show this help and exit"},
-    {OptionName::Version, '\0', "version", "", "show the version and exit"},
+    kHelpOption,
+    kVersionOption,
     {OptionName::Quiet, 'q', "quiet", "", "leave out the banner and the note on standard input"},
     {OptionName::Target, '\0', "target", "auflia|cvc5", "the output language (default auflia)"},
 };
@@ -18,7 +18,6 @@ const ProgramSpec kTarnwickProgram = {
     "benchmark of logic AUFLIA on standard output; with --target cvc5, into an\n"
     "SMT-LIB 2.6 script over cvc5's own theories. A banner goes to standard error.\n",
     kOptions,
-    "Options may stand before or after FILE.\n"
     "Exit status: 0 when the output was written, or this help or the version;\n"
     "1 when the input cannot be opened or translated, or the command line is\n"
     "wrong (the message follows \"Error: \" on standard error); 2 when the input\n"
