@@ -1,16 +1,24 @@
 #include "converter/Converter.h"
 
+#include "converter/CharClasses.h"
 #include "converter/InputReader.h"
 #include "converter/SExprTree.h"
 #include "converter/Smt1SyntaxError.h"
 #include "converter/Smt2ScriptWriter.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Converter {
 
 Conversion convert(std::string_view smt1) {
   Conversion result;
+  // In a pipeline an empty input means the step before wrote nothing, most
+  // likely because it failed; saying so points at the real error.
+  if (std::all_of(smt1.begin(), smt1.end(), isSpace)) {
+    result.error = "no input: the translation before this step probably failed";
+    return result;
+  }
   try {
     SExprTree tree(smt1);
     NodeId benchmark = parseTopLevelList(smt1, tree);

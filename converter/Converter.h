@@ -10,7 +10,9 @@ namespace Converter {
 struct Conversion {
   bool ok = false;
   std::string script; // the whole script when ok, else empty
-  std::string error;  // when not ok: "line N: what is wrong", without a line end
+  // When not ok, without a line end: "line N: what is wrong", or "no input: ..." for
+  // an input of nothing but white space.
+  std::string error;
 };
 
 // Converts a benchmark held in memory. Never throws for bad input.

@@ -3,15 +3,22 @@
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
+#include "cvc5backend/ScriptWriter.h"
+#include "driver/CommandLine.h"
 #include "driver/ResourcesDirectory.h"
 #include "driver/SizeClassPool.h"
+#include "driver/TarnwickOptions.h"
 #include "driver/Version.h"
 #include "parser/Scanner.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -32,25 +39,51 @@ std::size_t inputFileSize(std::FILE *input) {
 } // namespace
 
 int runDriver(int argc, char **argv) {
-  std::fputs(kBanner, stderr);
-  std::fflush(stderr);
-  std::fputs(kWebAddress, stderr);
-  std::fflush(stderr);
+  const CommandLine commandLine = parseCommandLine(kTarnwickProgram, argc, argv);
+  // Help and version are the whole output of their runs: no banner, so that
+  // standard error stays empty.
+  if (commandLine.error.empty() && (commandLine.help || commandLine.version)) {
+    const std::string text =
+        commandLine.help ? helpText(kTarnwickProgram) : versionLine(kTarnwickProgram);
+    if (const int error = writeToStandardOutput(text)) {
+      std::fprintf(stderr, "Error: Could not write to standard output: %s\n",
+                   std::strerror(error));
+      return 1;
+    }
+    return 0;
+  }
+
+  if (!commandLine.quiet) {
+    std::fputs(kBanner, stderr);
+    std::fflush(stderr);
+    std::fputs(kWebAddress, stderr);
+    std::fflush(stderr);
+  }
+
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "Error: %s\n%s\n", commandLine.error.c_str(),
+                 usageLine(kTarnwickProgram).c_str());
+    return 1;
+  }
+  const bool native = commandLine.target == OutputTarget::Cvc5;
 
   resourcesDirectory =
       locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
 
   // The input stays open until the process ends.
   FILE *input = stdin;
-  if (argc < 2) {
-    std::fputs("Reading from stdin ...\n", stderr);
+  if (!commandLine.inputPath) {
+    if (!commandLine.quiet)
+      std::fputs("Reading from stdin ...\n", stderr);
   } else {
-    input = std::fopen(argv[1], "r");
+    input = std::fopen(commandLine.inputPath, "r");
     if (!input) {
-      std::fputs("Error opening input file.\n", stderr);
+      const int reason = errno;
+      std::fprintf(stderr, "Error opening input file.\ncannot open %s: %s\n",
+                   commandLine.inputPath, std::strerror(reason));
       return 1;
     }
-    setScannerInputName(argv[1]);
+    setScannerInputName(commandLine.inputPath);
   }
 
   // Held until the end of the run.
@@ -59,7 +92,7 @@ int runDriver(int argc, char **argv) {
   // skip what it would find unchanged.
   SMTBackend::ExpressionSurvey survey;
   try {
-    benchmark = Resolver::translateBenchmark(input, &survey);
+    benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
@@ -74,6 +107,15 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
+    if (native) {
+      auto writer = std::make_unique<Cvc5Backend::ScriptWriter>(stdout, benchmark);
+      writer->reserve(inputFileSize(input) / 4 * 5);
+      writer->write();
+#ifndef TARNWICK_PLAIN_ALLOCATION
+      writer.release(); // left to the end of the process, as below
+#endif
+      return 0;
+    }
 #ifdef TARNWICK_PLAIN_ALLOCATION
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);

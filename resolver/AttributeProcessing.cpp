@@ -36,6 +36,16 @@ void ParseTreeTranslator::warnIgnored(Attribute *attribute) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+// The output of the other back end can carry the expected answer.
+void ParseTreeTranslator::recordStatus(Status *status) {
+  if (dynamic_cast<SatStatus *>(status))
+    benchmark->status = "sat";
+  else if (dynamic_cast<UnSatStatus *>(status))
+    benchmark->status = "unsat";
+  else if (dynamic_cast<UnknownStatus *>(status))
+    benchmark->status = "unknown";
+}
+
 void ParseTreeTranslator::processAttributes(Benchmark &target, ListAttribute *attributes) {
   beginAttributes(target);
   // The tree stays its caller's, whole: only read here.
@@ -69,6 +79,8 @@ void ParseTreeTranslator::processAttribute(Attribute *attribute) {
       requireLogic(logicSeen, ":formula");
       processFormula(formula->term);
     } else {
+      if (auto *status = dynamic_cast<StatusAttribute *>(attribute))
+        recordStatus(status->status);
       warnIgnored(attribute);
     }
   } catch (TranslationException &error) {

@@ -32,6 +32,15 @@ public:
   std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> extraFunctions;
   // :assumption formulas and macro axioms, in the order of their attributes.
   std::vector<CountingPtr<SMTLibAbsyn::Expression>> assumptions;
+  // The macros among extraFunctions, each with the place of its defining
+  // axiom in assumptions.
+  struct Macro {
+    CountingPtr<SMTLibAbsyn::MonoFunction> function;
+    std::size_t axiom;
+  };
+  std::vector<Macro> macros;
+  // The value of the last :status (sat, unsat or unknown); empty without one.
+  std::string status;
   // Null until :formula.
   CountingPtr<SMTLibAbsyn::Expression> formula;
 };

@@ -174,6 +174,8 @@ public:
 
 private:
   void warnIgnored(Attribute *attribute);
+  // Notes the value of a :status attribute on the benchmark.
+  void recordStatus(Status *status);
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);

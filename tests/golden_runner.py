@@ -6,7 +6,9 @@ A case is an input file NAME.smt (NAME.smt1 for the converter) with
   NAME.err     expected standard error (missing: empty)
   NAME.status  expected exit status (missing: 0)
 An input whose name ends in .stdin.smt is fed on standard input, without an
-argument. A suite may hold suite.conf with lines key=value:
+argument. A case may instead be NAME.args: the program's arguments, one a
+line, run in the case's folder; a line "<FILE" feeds FILE on standard input.
+A suite may hold suite.conf with lines key=value:
   program=tarnwick|smt1to2   the executable under test (default tarnwick)
   resources=DIR              template folder used instead of the real one
                              (DIR relative to the suite)
@@ -42,6 +44,22 @@ def read_or(path, default):
     return default
 
 
+def run_with_arguments(program, path, root):
+    with open(path) as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    args = [l for l in lines if not l.startswith("<")]
+    feeds = [l[1:] for l in lines if l.startswith("<")]
+    stdin = open(os.path.join(root, feeds[0]), "rb") if feeds else subprocess.DEVNULL
+    try:
+        return subprocess.run([program] + args, stdin=stdin, capture_output=True, cwd=root,
+                              timeout=120)
+    finally:
+        if feeds:
+            stdin.close()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin-dir", required=True)
@@ -68,12 +86,14 @@ def main():
                     os.path.join(suite, conf["resources"])):
                 continue
             for name in sorted(files):
-                if not (name.endswith(".smt") or name.endswith(".smt1")):
+                if not name.endswith((".smt", ".smt1", ".args")):
                     continue
                 cases += 1
                 path = os.path.join(root, name)
                 base = path[: path.rindex(".")]
-                if name.endswith(".stdin.smt"):
+                if name.endswith(".args"):
+                    run = run_with_arguments(program, path, root)
+                elif name.endswith(".stdin.smt"):
                     with open(path, "rb") as inp:
                         run = subprocess.run([program], stdin=inp, capture_output=True, cwd=root, timeout=120)
                 else:

@@ -41,7 +41,8 @@ MISSING_FILE = object()
 DIRECTORY = object()
 CASES = [
     # driver and front end
-    ("missing input file", MISSING_FILE, 1, ["Error opening input file."]),
+    ("missing input file", MISSING_FILE, 1,
+     ["Error opening input file.", "cannot open no-such-file.smt: No such file or directory"]),
     ("read error on the input", DIRECTORY, 2,
      ["input in flex scanner failed", "cannot read adir: Is a directory"]),
     ("empty input", "", 1, SYNTAX),

@@ -26,7 +26,10 @@ void expectError(const std::string &input, const std::string &error) {
 
 TEST(ConverterErrors, BenchmarkStructure) {
   const BadInput cases[] = {
-      {"", "line 1: expected '(benchmark', found end of input"},
+      // nothing but white space: the step before the converter wrote nothing
+      {"", "no input: the translation before this step probably failed"},
+      {" \t\r\n\n", "no input: the translation before this step probably failed"},
+      {"\n;", "line 2: expected '(benchmark', found end of input"},
       {"\n\nx", "line 3: expected '(benchmark', found 'x'"},
       {")", "line 1: expected '(benchmark', found ')'"},
       {"(benchmark b :logic AUFLIA",

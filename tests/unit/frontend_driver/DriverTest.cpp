@@ -74,14 +74,32 @@ int runWith(std::string first, std::string second = std::string()) {
 
 TEST(DriverDeathTest, MissingInputFile) {
   EXPECT_EXIT(std::exit(runWith(testing::TempDir() + "no-such-file.smt")),
-              testing::ExitedWithCode(1), "^" + kBanner + "Error opening input file.\n$");
+              testing::ExitedWithCode(1),
+              "^" + kBanner +
+                  "Error opening input file.\ncannot open .*/no-such-file.smt: No such file or "
+                  "directory\n$");
 }
 
-TEST(DriverDeathTest, ReadsOnlyTheFirstNamedFile) {
+TEST(DriverDeathTest, ASecondInputFileIsRefusedBeforeEitherIsRead) {
   std::string input = writeFile("first.smt", "(benchmark b)\n");
   EXPECT_EXIT(std::exit(runWith(input, testing::TempDir() + "no-such-file.smt")),
               testing::ExitedWithCode(1),
-              "^" + kBanner + "error: syntax error\nError: Parsing failed\n$");
+              "^" + kBanner + "Error: More than one input file: .*\nUsage: tarnwick .*\n$");
+}
+
+TEST(DriverDeathTest, HelpThatCannotBeWrittenIsAnError) {
+  if (std::FILE *full = std::fopen("/dev/full", "w"))
+    std::fclose(full);
+  else
+    GTEST_SKIP() << "no /dev/full";
+  EXPECT_EXIT(
+      {
+        if (!std::freopen("/dev/full", "w", stdout))
+          std::exit(5);
+        std::exit(runWith("--help"));
+      },
+      testing::ExitedWithCode(1),
+      "^Error: Could not write to standard output: No space left on device\n$");
 }
 
 TEST(DriverDeathTest, SetsTheResourcesDirectoryFromArgumentZero) {

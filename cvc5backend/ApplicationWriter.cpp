@@ -1,0 +1,231 @@
+#include "cvc5backend/ApplicationWriter.h"
+
+#include "absyn/FunctionApp.h"
+#include "theories/TupleSortCtor.h"
+
+namespace Cvc5Backend {
+
+using SMTLibAbsyn::Sort;
+
+namespace {
+
+const CountingPtr<Sort> &firstArgSort(const ApplicationWriter::App &app) {
+  return app->function->argSorts.front();
+}
+
+const CountingPtr<Sort> &lastArgSort(const ApplicationWriter::App &app) {
+  return app->function->argSorts.back();
+}
+
+// The element sort of a set sort, or of a list sort.
+const CountingPtr<Sort> &elementOf(const CountingPtr<Sort> &collection) {
+  return collection->args.front();
+}
+
+} // namespace
+
+void ApplicationWriter::visitFunction(const App &app) {
+  const std::string &symbol = encodings.symbols.functionSymbol(*app->function);
+  if (app->args.empty()) {
+    out << symbol;
+    return;
+  }
+  open(symbol);
+}
+
+void ApplicationWriter::visitTrue(const App &) {
+  out << "true";
+}
+void ApplicationWriter::visitFalse(const App &) {
+  out << "false";
+}
+void ApplicationWriter::visitNot(const App &) {
+  open("not");
+}
+void ApplicationWriter::visitImplies(const App &) {
+  open("=>");
+}
+void ApplicationWriter::visitAnd(const App &) {
+  open("and");
+}
+void ApplicationWriter::visitOr(const App &) {
+  open("or");
+}
+void ApplicationWriter::visitXor(const App &) {
+  open("xor");
+}
+void ApplicationWriter::visitEq(const App &) {
+  open("=");
+}
+void ApplicationWriter::visitIte(const App &) {
+  open("ite");
+}
+
+void ApplicationWriter::visitDistinct(const App &app) {
+  if (app->args.size() < 2) {
+    // Fewer than two values are always pairwise distinct, and cvc5 takes
+    // no distinct of fewer.
+    out << "true";
+    complete = true;
+    return;
+  }
+  open("distinct");
+}
+
+void ApplicationWriter::visitNeg(const App &) {
+  open("-");
+}
+void ApplicationWriter::visitMinus(const App &) {
+  open("-");
+}
+void ApplicationWriter::visitPlus(const App &) {
+  open("+");
+}
+void ApplicationWriter::visitTimes(const App &) {
+  open("*");
+}
+void ApplicationWriter::visitLeq(const App &) {
+  open("<=");
+}
+void ApplicationWriter::visitLt(const App &) {
+  open("<");
+}
+void ApplicationWriter::visitGeq(const App &) {
+  open(">=");
+}
+void ApplicationWriter::visitGt(const App &) {
+  open(">");
+}
+
+void ApplicationWriter::openWithElement(const char *symbol, const CountingPtr<Sort> &element) {
+  open(symbol);
+  const std::string &opening = encodings.sets.elementOpening(encodings.sorts.facts(element));
+  if (opening.empty())
+    return;
+  listedPrefixes = true;
+  prefixes.assign({" " + opening + " ", ") "});
+}
+
+void ApplicationWriter::visitEmptySet(const App &app) {
+  out << encodings.sets.empty(encodings.sorts.facts(app->getSort()));
+}
+void ApplicationWriter::visitInsert(const App &app) {
+  openWithElement("set.insert", firstArgSort(app));
+}
+void ApplicationWriter::visitIn(const App &app) {
+  openWithElement("set.member", firstArgSort(app));
+}
+void ApplicationWriter::visitSubset(const App &) {
+  open("set.subset");
+}
+void ApplicationWriter::visitUnion(const App &) {
+  open("set.union");
+}
+void ApplicationWriter::visitInter(const App &) {
+  open("set.inter");
+}
+void ApplicationWriter::visitSetminus(const App &) {
+  open("set.minus");
+}
+void ApplicationWriter::visitCard(const App &app) {
+  encodings.sets.noteCard(encodings.sorts.facts(elementOf(lastArgSort(app))));
+  open("set.card");
+}
+
+void ApplicationWriter::visitNil(const App &app) {
+  out << "(as seq.empty " << encodings.sorts.text(app->getSort()) << ')';
+}
+void ApplicationWriter::visitCons(const App &) {
+  open("seq.++");
+  listedPrefixes = true;
+  prefixes.assign({" (seq.unit ", ") "});
+}
+void ApplicationWriter::visitHead(const App &app) {
+  open(encodings.lists.helper(ListEncoding::Helper::Head, encodings.sorts.facts(lastArgSort(app))));
+}
+void ApplicationWriter::visitTail(const App &app) {
+  open(encodings.lists.helper(ListEncoding::Helper::Tail, encodings.sorts.facts(lastArgSort(app))));
+}
+void ApplicationWriter::visitAppend(const App &) {
+  open("seq.++");
+}
+void ApplicationWriter::visitLength(const App &) {
+  open("seq.len");
+}
+void ApplicationWriter::visitNth(const App &app) {
+  open(encodings.lists.helper(ListEncoding::Helper::Nth, encodings.sorts.facts(lastArgSort(app))));
+}
+
+void ApplicationWriter::openMapFunction(MapEncoding::Function which,
+                                        const CountingPtr<Sort> &map) {
+  const std::string &symbol = encodings.maps.symbol(which, encodings.sorts.facts(map));
+  if (which == MapEncoding::Function::EmptyMap) {
+    out << symbol;
+    return;
+  }
+  open(symbol);
+}
+
+void ApplicationWriter::visitEmptyMap(const App &app) {
+  openMapFunction(MapEncoding::Function::EmptyMap, app->getSort());
+}
+void ApplicationWriter::visitApply(const App &app) {
+  openMapFunction(MapEncoding::Function::Apply, firstArgSort(app));
+}
+void ApplicationWriter::visitOverwrite(const App &app) {
+  openMapFunction(MapEncoding::Function::Overwrite, firstArgSort(app));
+}
+void ApplicationWriter::visitDomain(const App &app) {
+  openMapFunction(MapEncoding::Function::Domain, firstArgSort(app));
+}
+void ApplicationWriter::visitRange(const App &app) {
+  openMapFunction(MapEncoding::Function::Range, firstArgSort(app));
+}
+void ApplicationWriter::visitRestrict(const App &app) {
+  openMapFunction(MapEncoding::Function::Restrict, firstArgSort(app));
+}
+void ApplicationWriter::visitSubtract(const App &app) {
+  openMapFunction(MapEncoding::Function::Subtract, firstArgSort(app));
+}
+
+void ApplicationWriter::visitTuple(const App &) {
+  open("tuple");
+}
+
+void ApplicationWriter::visitProject(const App &app) {
+  // Positions count from 1 in the input, from 0 in cvc5.
+  const auto &indices = app->function->name.indices;
+  std::int32_t position = 0;
+  if (indices.size() > 1)
+    Theories::readIndexNumber(indices[1], position);
+  out << "((_ tuple.select " << (position - 1) << ')';
+}
+
+void ApplicationWriter::visitProduct(const App &app) {
+  // rel.product joins the rows of two relations; more factors nest to the
+  // left, and a single factor is its own product.
+  const std::size_t factors = app->args.size();
+  listedPrefixes = true;
+  prefixes.clear();
+  if (factors == 1) {
+    prefixes.push_back("");
+    close = "";
+    return;
+  }
+  out << "(rel.product";
+  for (std::size_t i = 2; i < factors; ++i)
+    out << " (rel.product";
+  for (std::size_t i = 0; i < factors; ++i)
+    prefixes.push_back(i < 2 ? " " : ") ");
+}
+
+void ApplicationWriter::visitInds(const App &app) {
+  open(encodings.listSets.symbol(ListSetEncoding::Function::Inds,
+                                 encodings.sorts.facts(firstArgSort(app))));
+}
+void ApplicationWriter::visitElems(const App &app) {
+  open(encodings.listSets.symbol(ListSetEncoding::Function::Elems,
+                                 encodings.sorts.facts(firstArgSort(app))));
+}
+
+} // namespace Cvc5Backend

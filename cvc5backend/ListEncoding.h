@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backend/OutputBuffer.h"
+#include "cvc5backend/ScriptOptions.h"
+#include "cvc5backend/SortCatalog.h"
+#include "cvc5backend/SymbolTable.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+namespace Cvc5Backend {
+
+using SMTBackend::OutputBuffer;
+
+// Lists are cvc5's sequences: nil, cons, append and length are seq.empty,
+// seq.unit with seq.++, seq.++ and seq.len. head, tail and nth are
+// functions of the script, defined on first use for each list sort:
+//   nth i l   = seq.nth l i, which cvc5 leaves unspecified outside
+//               0 .. length-1, for each list and position apart
+//   head l    = seq.nth l 0 if l is not empty, else a constant of its own
+//   tail l    = l without its first element if l is not empty, else a
+//               constant of its own
+// so head and tail of nil are free, and free of nth of nil.
+class ListEncoding {
+public:
+  ListEncoding(SortCatalog &sorts, SymbolTable &symbols, OutputBuffer &prelude,
+               ScriptOptions &options)
+      : sorts(sorts), symbols(symbols), prelude(prelude), options(options) {}
+
+  enum class Helper { Head, Tail, Nth };
+  // The symbol of the helper for the list sort list, defined on first use.
+  const std::string &helper(Helper which, const SortFacts &list);
+
+  // Notes that the script reads lists (seq.nth needs an option).
+  void noteListUse() { options.stringsExp = true; }
+
+private:
+  void define(Helper which, const SortFacts &list, const std::string &name);
+
+  SortCatalog &sorts;
+  SymbolTable &symbols;
+  OutputBuffer &prelude;
+  ScriptOptions &options;
+  std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, 3>> helpers;
+};
+
+} // namespace Cvc5Backend

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Cvc5Backend {
+
+// The options of cvc5 that the encodings of a script need.
+struct ScriptOptions {
+  // seq.nth, by which lists are read, is an extended string operation.
+  bool stringsExp = false;
+  // The cardinality of a set over a sort with finitely many values.
+  bool setsExt = false;
+};
+
+} // namespace Cvc5Backend

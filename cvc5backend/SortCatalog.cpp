@@ -1,0 +1,148 @@
+#include "cvc5backend/SortCatalog.h"
+
+namespace Cvc5Backend {
+
+using SMTLibAbsyn::Sort;
+using Space = SymbolTable::Space;
+
+SortCatalog::SortCatalog(const Theories::TheorySortCtors &ctors, SymbolTable &symbols,
+                         OutputBuffer &prelude)
+    : ctors(ctors), relationalSets(ctors.tupleCtors && ctors.setCtor), symbols(symbols),
+      prelude(prelude), heldInt(Sort::make(ctors.intCtor)) {}
+
+CountingPtr<Sort> SortCatalog::setOf(const CountingPtr<Sort> &element) const {
+  return Sort::make(ctors.setCtor, element);
+}
+
+const SortFacts &SortCatalog::setFacts(const SortFacts &element) {
+  const SortFacts *&set = setsOf[element.sort.get()];
+  if (!set)
+    set = &facts(setOf(element.sort));
+  return *set;
+}
+
+
+const SortFacts &SortCatalog::facts(const Sort &sort) {
+  Recent &slot = recent.slotFor(&sort);
+  if (slot.sort == &sort)
+    return *slot.facts;
+  auto found = known.find(&sort);
+  const SortFacts &result = found != known.end() ? *found->second.facts : compute(sort);
+  slot = {&sort, &result};
+  return result;
+}
+
+const SortFacts &SortCatalog::compute(const Sort &root) {
+  // Post-order over the sort tree with an explicit stack: a sort's facts
+  // are made once those of all of its arguments exist.
+  struct Frame {
+    const Sort *sort;
+    std::size_t nextArg;
+  };
+  std::vector<Frame> stack{{&root, 0}};
+  while (!stack.empty()) {
+    Frame &frame = stack.back();
+    if (frame.nextArg < frame.sort->args.size()) {
+      const Sort *arg = frame.sort->args[frame.nextArg++].get();
+      if (!known.count(arg))
+        stack.push_back({arg, 0});
+      continue;
+    }
+    const Sort *sort = frame.sort;
+    stack.pop_back();
+    if (known.count(sort))
+      continue;
+    SortFacts facts;
+    facts.sort = const_cast<Sort *>(sort);
+    describe(facts);
+    auto [entry, isNew] = byText.try_emplace(facts.text, std::move(facts));
+    known.emplace(sort, Known{const_cast<Sort *>(sort), &entry->second});
+    if (isNew && entry->second.kind == SortKind::Map)
+      mapSortsMet.push_back(&entry->second);
+  }
+  return *known.at(&root).facts;
+}
+
+void SortCatalog::describe(SortFacts &facts) {
+  const Sort &sort = *facts.sort;
+  const auto &ctor = sort.ctor;
+  std::vector<const SortFacts *> args;
+  for (const auto &arg : sort.args)
+    args.push_back(known.at(arg.get()).facts);
+  auto holdsMap = [&] {
+    for (const SortFacts *arg : args)
+      if (arg->kind == SortKind::Map || arg->holdsMap)
+        return true;
+    return false;
+  };
+  auto joinedIdents = [&](std::string head) {
+    for (const SortFacts *arg : args)
+      head += "_" + arg->ident;
+    return head;
+  };
+  facts.holdsMap = holdsMap();
+
+  if (ctors.boolCtor && ctor == ctors.boolCtor) {
+    facts.kind = SortKind::Bool;
+    facts.text = facts.ident = "Bool";
+    facts.finite = true;
+  } else if (ctors.intCtor && ctor == ctors.intCtor) {
+    facts.kind = SortKind::Int;
+    facts.text = facts.ident = "Int";
+  } else if (ctors.setCtor && ctor == ctors.setCtor && args.size() == 1) {
+    facts.kind = SortKind::Set;
+    const SortFacts &element = *args.front();
+    if (relationalSets) {
+      facts.text = "(Set (Tuple";
+      for (const std::string &column : element.columns)
+        facts.text += " " + column;
+      facts.text += "))";
+    } else {
+      facts.text = "(Set " + element.text + ")";
+    }
+    facts.ident = joinedIdents("Set");
+    facts.finite = element.finite;
+  } else if (ctors.listCtor && ctor == ctors.listCtor && args.size() == 1) {
+    facts.kind = SortKind::List;
+    listSortMet = true;
+    facts.text = "(Seq " + args.front()->text + ")";
+    facts.ident = joinedIdents("List");
+  } else if (ctors.mapCtor && ctor == ctors.mapCtor && args.size() == 2) {
+    facts.kind = SortKind::Map;
+    facts.ident = joinedIdents("Map");
+    std::string &symbol = mapSymbols[args.front()->text + " " + args.back()->text];
+    if (symbol.empty()) {
+      symbol = symbols.freshSymbol(Space::Sorts, facts.ident);
+      prelude << "(declare-sort " << symbol << " 0)\n";
+    }
+    facts.text = symbol;
+  } else if (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor)) {
+    facts.kind = SortKind::Tuple;
+    facts.text = "(Tuple";
+    facts.finite = true;
+    for (const SortFacts *arg : args) {
+      facts.text += " " + arg->text;
+      facts.finite = facts.finite && arg->finite;
+      facts.nestedTuple = facts.nestedTuple || arg->kind == SortKind::Tuple;
+      facts.columns.insert(facts.columns.end(), arg->columns.begin(), arg->columns.end());
+    }
+    facts.text += ")";
+    facts.ident = joinedIdents("Tuple_" + std::to_string(args.size()));
+  } else {
+    facts.kind = SortKind::Declared;
+    const std::string &symbol = symbols.symbolOf(Space::Sorts, ctor->name.name);
+    if (args.empty()) {
+      facts.text = symbol;
+    } else {
+      facts.text = "(" + symbol;
+      for (const SortFacts *arg : args)
+        facts.text += " " + arg->text;
+      facts.text += ")";
+    }
+    facts.ident = joinedIdents(symbol);
+  }
+  if (facts.kind != SortKind::Tuple)
+    facts.columns = {facts.text};
+}
+
+} // namespace Cvc5Backend

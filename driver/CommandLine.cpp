@@ -1,0 +1,159 @@
+#include "driver/CommandLine.h"
+
+#include "driver/Version.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kEndOfOptions = "--";
+constexpr std::string_view kStandardInput = "-";
+
+const OptionSpec *findLong(const ProgramSpec &program, std::string_view name) {
+  for (const OptionSpec &option : program.options)
+    if (option.longForm == name)
+      return &option;
+  return nullptr;
+}
+
+const OptionSpec *findShort(const ProgramSpec &program, char name) {
+  for (const OptionSpec &option : program.options)
+    if (option.shortForm != '\0' && option.shortForm == name)
+      return &option;
+  return nullptr;
+}
+
+void fail(CommandLine &line, std::string message) {
+  if (line.error.empty())
+    line.error = std::move(message);
+}
+
+void chooseTarget(std::string_view value, CommandLine &line) {
+  if (value == "auflia")
+    line.target = OutputTarget::Auflia;
+  else if (value == "cvc5")
+    line.target = OutputTarget::Cvc5;
+  else
+    fail(line, "Unknown target '" + std::string(value) + "'");
+}
+
+void apply(const OptionSpec &option, std::string_view value, CommandLine &line) {
+  switch (option.name) {
+  case OptionName::Help:
+    line.help = true;
+    break;
+  case OptionName::Version:
+    line.version = true;
+    break;
+  case OptionName::Quiet:
+    line.quiet = true;
+    break;
+  case OptionName::Target:
+    chooseTarget(value, line);
+    break;
+  }
+}
+
+// How the option is written in the usage line: its short form when it has one.
+std::string shownForm(const OptionSpec &option) {
+  std::string form = option.shortForm != '\0' ? std::string{'-', option.shortForm}
+                                              : "--" + std::string(option.longForm);
+  if (!option.valueForm.empty())
+    form += " " + std::string(option.valueForm);
+  return form;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv) {
+  CommandLine line;
+  bool optionsEnded = false;
+  const char *firstFile = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i] ? argv[i] : "";
+    if (!optionsEnded && argument == kEndOfOptions) {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      const bool isLong = argument[1] == '-';
+      const std::string_view body = argument.substr(isLong ? 2 : 1);
+      const std::size_t equals = isLong ? body.find('=') : std::string_view::npos;
+      const OptionSpec *option = isLong                ? findLong(program, body.substr(0, equals))
+                                 : body.size() == 1 ? findShort(program, body[0])
+                                                      : nullptr;
+      if (!option) {
+        fail(line, "Unknown option '" + std::string(argument) + "'");
+        continue;
+      }
+      const std::string named(argument.substr(0, isLong ? 2 + std::min(equals, body.size()) : 2));
+      if (option->valueForm.empty()) {
+        if (equals != std::string_view::npos)
+          fail(line, named + " takes no value");
+        else
+          apply(*option, {}, line);
+      } else if (equals != std::string_view::npos) {
+        apply(*option, body.substr(equals + 1), line);
+      } else if (i + 1 < argc && argv[i + 1]) {
+        apply(*option, argv[++i], line);
+      } else {
+        fail(line, named + " needs a value");
+      }
+      continue;
+    }
+    if (firstFile) {
+      fail(line, "More than one input file: '" + std::string(firstFile) + "' and '" +
+                     std::string(argument) + "'");
+      continue;
+    }
+    firstFile = argv[i] ? argv[i] : "";
+    line.inputPath = argument == kStandardInput ? nullptr : firstFile;
+  }
+  return line;
+}
+
+std::string usageLine(const ProgramSpec &program) {
+  std::string usage = "Usage: " + std::string(program.name);
+  for (const OptionSpec &option : program.options)
+    usage += " [" + shownForm(option) + "]";
+  return usage + " [FILE]";
+}
+
+std::string helpText(const ProgramSpec &program) {
+  // One row per option, then "--"; the meanings start in one column.
+  std::vector<std::pair<std::string, std::string_view>> rows;
+  for (const OptionSpec &option : program.options) {
+    std::string left = option.shortForm != '\0' ? std::string("  -") + option.shortForm + ", "
+                                                : std::string(6, ' ');
+    left += "--" + std::string(option.longForm);
+    if (!option.valueForm.empty())
+      left += " " + std::string(option.valueForm);
+    rows.emplace_back(std::move(left), option.meaning);
+  }
+  rows.emplace_back("  --", "end the options: what follows is the file");
+  std::size_t column = 0;
+  for (const auto &row : rows)
+    column = std::max(column, row.first.size() + 2);
+
+  std::string text = usageLine(program) + "\n" + std::string(program.summary) + "\nOptions:\n";
+  for (const auto &[left, meaning] : rows)
+    text += left + std::string(column - left.size(), ' ') + std::string(meaning) + "\n";
+  text += "\nOptions may stand before or after FILE.\n" + std::string(program.closing);
+  text += std::string(Version::kWebAddress) + "\n";
+  return text;
+}
+
+std::string versionLine(const ProgramSpec &program) {
+  return std::string(program.name) + " (" + Version::kName + ") " + Version::kDate + "\n";
+}
+
+int writeToStandardOutput(std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written && !std::ferror(stdout))
+    return 0;
+  return errno != 0 ? errno : EIO;
+}

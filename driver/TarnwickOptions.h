@@ -1,0 +1,6 @@
+#pragma once
+
+#include "driver/CommandLine.h"
+
+// The command line of tarnwick: its options and its --help text.
+extern const ProgramSpec kTarnwickProgram;

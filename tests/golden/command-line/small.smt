@@ -1,0 +1,5 @@
+(benchmark small
+  :logic FiniteSetWithCard
+  :status unsat
+  :extrafuns ((a Int))
+  :formula (< a a))

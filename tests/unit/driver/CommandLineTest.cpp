@@ -1,0 +1,135 @@
+// Both programs' command lines, read by the one parser through their own tables.
+#include "converter/Smt1to2Options.h"
+#include "driver/CommandLine.h"
+#include "driver/TarnwickOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expected {
+  bool help = false;
+  bool version = false;
+  bool quiet = false;
+  OutputTarget target = OutputTarget::Auflia;
+  const char *inputPath = "(standard input)";
+  const char *error = "";
+};
+
+struct Case {
+  const ProgramSpec *program;
+  std::vector<std::string> arguments;
+  Expected expected;
+};
+
+// The parsed line, with the input as a text: "(standard input)" for none.
+struct Parsed {
+  CommandLine line;
+  std::string input;
+};
+
+Parsed parse(const ProgramSpec &program, std::vector<std::string> arguments) {
+  std::vector<char *> argv{const_cast<char *>("prog")};
+  for (std::string &argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  Parsed parsed{parseCommandLine(program, static_cast<int>(argv.size()) - 1, argv.data()), {}};
+  parsed.input = parsed.line.inputPath ? parsed.line.inputPath : "(standard input)";
+  parsed.line.inputPath = nullptr; // it points into the arguments, gone on return
+  return parsed;
+}
+
+std::string shown(const std::vector<std::string> &arguments) {
+  std::string text;
+  for (const std::string &argument : arguments)
+    text += "[" + argument + "]";
+  return text;
+}
+
+const ProgramSpec *const kT = &kTarnwickProgram;
+const ProgramSpec *const kC = &kSmt1to2Program;
+constexpr OutputTarget kCvc5 = OutputTarget::Cvc5;
+
+const Case kCases[] = {
+    // what each option sets, and where the input comes from
+    {kT, {}, {}},
+    {kT, {"a.smt"}, {.inputPath = "a.smt"}},
+    {kT, {"-"}, {}},
+    {kT, {""}, {.inputPath = ""}},
+    {kT, {"-h"}, {.help = true}},
+    {kT, {"--help"}, {.help = true}},
+    {kT, {"--version"}, {.version = true}},
+    {kT, {"-q", "a.smt"}, {.quiet = true, .inputPath = "a.smt"}},
+    {kT, {"a.smt", "--quiet"}, {.quiet = true, .inputPath = "a.smt"}},
+    {kT, {"--target", "cvc5", "a.smt"}, {.target = kCvc5, .inputPath = "a.smt"}},
+    {kT, {"a.smt", "--target=cvc5"}, {.target = kCvc5, .inputPath = "a.smt"}},
+    {kT, {"--target=cvc5", "--target", "auflia"}, {}},
+    {kT, {"-h", "-q", "--version", "-"}, {.help = true, .version = true, .quiet = true}},
+    // "--" ends the options, but "-" after it is still standard input
+    {kT, {"--", "-q"}, {.inputPath = "-q"}},
+    {kT, {"-q", "--", "--help"}, {.quiet = true, .inputPath = "--help"}},
+    {kT, {"--", "--"}, {.inputPath = "--"}},
+    {kT, {"--", "-"}, {}},
+    {kT, {"--target", "--", "a.smt"}, {.inputPath = "a.smt", .error = "Unknown target '--'"}},
+    // errors; reading goes on, so a later -q still holds
+    {kT, {"-x"}, {.error = "Unknown option '-x'"}},
+    {kT, {"-hq"}, {.error = "Unknown option '-hq'"}},
+    {kT, {"--hel"}, {.error = "Unknown option '--hel'"}},
+    {kT, {"---help"}, {.error = "Unknown option '---help'"}},
+    {kT, {"--help=x"}, {.error = "--help takes no value"}},
+    {kT, {"--quiet="}, {.error = "--quiet takes no value"}},
+    {kT, {"a.smt", "--target"}, {.inputPath = "a.smt", .error = "--target needs a value"}},
+    {kT, {"--target", "z3"}, {.error = "Unknown target 'z3'"}},
+    {kT, {"--target="}, {.error = "Unknown target ''"}},
+    {kT, {"--target=AUFLIA"}, {.error = "Unknown target 'AUFLIA'"}},
+    {kT,
+     {"a.smt", "b.smt", "c.smt"},
+     {.inputPath = "a.smt", .error = "More than one input file: 'a.smt' and 'b.smt'"}},
+    {kT, {"-", "b.smt"}, {.error = "More than one input file: '-' and 'b.smt'"}},
+    {kT,
+     {"a.smt", "--", "b.smt"},
+     {.inputPath = "a.smt", .error = "More than one input file: 'a.smt' and 'b.smt'"}},
+    {kT, {"--bogus", "x", "y", "-q"}, {.quiet = true, .inputPath = "x",
+                                       .error = "Unknown option '--bogus'"}},
+    // the converter: the same options, less the target
+    {kC, {"-q", "-", "-h", "--version"}, {.help = true, .version = true, .quiet = true}},
+    {kC, {"--", "-q"}, {.inputPath = "-q"}},
+    {kC, {"--target", "cvc5"}, {.inputPath = "cvc5", .error = "Unknown option '--target'"}},
+    {kC, {"--target=cvc5"}, {.error = "Unknown option '--target=cvc5'"}},
+    {kC, {"a", "b"}, {.inputPath = "a", .error = "More than one input file: 'a' and 'b'"}},
+};
+
+TEST(CommandLine, EachCaseOfBothPrograms) {
+  for (const Case &c : kCases) {
+    const auto [line, input] = parse(*c.program, c.arguments);
+    const std::string where = std::string(c.program->name) + " " + shown(c.arguments);
+    EXPECT_EQ(line.help, c.expected.help) << where;
+    EXPECT_EQ(line.version, c.expected.version) << where;
+    EXPECT_EQ(line.quiet, c.expected.quiet) << where;
+    EXPECT_EQ(line.target, c.expected.target) << where;
+    EXPECT_EQ(input, c.expected.inputPath) << where;
+    EXPECT_EQ(line.error, c.expected.error) << where;
+  }
+}
+
+TEST(CommandLine, UsageLinesListEveryOption) {
+  EXPECT_EQ(usageLine(kTarnwickProgram),
+            "Usage: tarnwick [-h] [--version] [-q] [--target auflia|cvc5] [FILE]");
+  EXPECT_EQ(usageLine(kSmt1to2Program), "Usage: smt1to2 [-h] [--version] [-q] [FILE]");
+}
+
+TEST(CommandLine, HelpStartsWithTheUsageAndNamesEveryOption) {
+  for (const ProgramSpec *program : {kT, kC}) {
+    const std::string help = helpText(*program);
+    EXPECT_EQ(help.rfind(usageLine(*program) + "\n", 0), 0u) << help;
+    for (const OptionSpec &option : program->options)
+      EXPECT_NE(help.find("--" + std::string(option.longForm)), std::string::npos)
+          << option.longForm;
+    EXPECT_EQ(help.back(), '\n');
+  }
+}
+
+} // namespace
