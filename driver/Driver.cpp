@@ -52,8 +52,8 @@ int runDriver(int argc, char **argv) {
 
   // Held until the end of the run.
   CountingPtr<Resolver::Benchmark> benchmark;
-  // Looks at each expression as it is translated, so that the writer can
-  // skip what it would find unchanged.
+  // Looks at each expression as it is translated, so that reflection can
+  // skip what it would give back unchanged.
   SMTBackend::ExpressionSurvey survey;
   try {
     benchmark = Resolver::translateBenchmark(input, &survey);
@@ -74,7 +74,6 @@ int runDriver(int argc, char **argv) {
 #ifdef TARNWICK_PLAIN_ALLOCATION
     SMTBackend::AxiomTemplates templates;
     SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
-    writer.survey = &survey;
     writer.out.reserve(inputFileSize(input) / 4 * 5);
     writer.write();
 #else
@@ -84,7 +83,6 @@ int runDriver(int argc, char **argv) {
     // checks still see every object.
     auto *templates = new SMTBackend::AxiomTemplates();
     auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
-    writer->survey = &survey;
     writer->out.reserve(inputFileSize(input) / 4 * 5);
     writer->write();
 #endif
