@@ -3,12 +3,13 @@
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
+#include "driver/PlainAllocation.h"
 #include "driver/ResourcesDirectory.h"
-#include "driver/SizeClassPool.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include <sys/stat.h>
@@ -26,6 +27,15 @@ std::size_t inputFileSize(std::FILE *input) {
     return 0;
   return static_cast<std::size_t>(status.st_size);
 }
+
+// What the back end needs for one run.
+struct BackEnd {
+  explicit BackEnd(CountingPtr<Resolver::Benchmark> benchmark)
+      : writer(templates, stdout, std::move(benchmark)) {}
+
+  SMTBackend::AxiomTemplates templates;
+  SMTBackend::BenchmarkWriter writer;
+};
 
 } // namespace
 
@@ -50,7 +60,6 @@ int runDriver(int argc, char **argv) {
     }
   }
 
-  // Held until the end of the run.
   CountingPtr<Resolver::Benchmark> benchmark;
   // Looks at each expression as it is translated, so that reflection can
   // skip what it would give back unchanged.
@@ -71,21 +80,15 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
-#ifdef TARNWICK_PLAIN_ALLOCATION
-    SMTBackend::AxiomTemplates templates;
-    SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
-    writer.out.reserve(inputFileSize(input) / 4 * 5);
-    writer.write();
-#else
-    // Left to the end of the process: freeing the millions of objects of a
-    // large benchmark one by one only delays the exit, which returns all of
-    // their memory at once. Sanitizer builds free them, so that the leak
-    // checks still see every object.
-    auto *templates = new SMTBackend::AxiomTemplates();
-    auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
-    writer->out.reserve(inputFileSize(input) / 4 * 5);
-    writer->write();
-#endif
+    // The back end and the benchmark it holds are left to the end of the
+    // process: freeing the millions of objects of a large benchmark one by
+    // one only delays the exit, which returns all of their memory at once.
+    // Sanitizer builds free them, so that the leak checks still see every
+    // object.
+    auto *backEnd = new BackEnd(std::move(benchmark));
+    std::unique_ptr<BackEnd> freedOnReturn(kPlainAllocation ? backEnd : nullptr);
+    backEnd->writer.out.reserve(inputFileSize(input) / 4 * 5);
+    backEnd->writer.write();
   } catch (const std::bad_alloc &) {
     std::fputs("Error: Out of memory while writing the output benchmark\n", stderr);
     return 1;
