@@ -1,8 +1,7 @@
 #include "backend/BenchmarkWriter.h"
 
 #include "backend/Printer.h"
-#include "backend/Reflection.h"
-#include "substitutions/LetElimination.h"
+#include "backend/ReflectionAndLetElimination.h"
 #include "theories/Theory.h"
 
 namespace SMTBackend {
@@ -30,14 +29,7 @@ BenchmarkWriter::BenchmarkWriter(AxiomTemplates &templates, std::FILE *target,
 }
 
 void BenchmarkWriter::write() {
-  Reflection reflection(benchmark);
-  reflection.run();
-  // Let elimination would give back an expression without lets as it is.
-  auto &assumptions = benchmark->assumptions;
-  for (const std::size_t i : reflection.assumptionsWithLets)
-    assumptions[i] = Substitutions::eliminateLets(assumptions[i]);
-  if (reflection.formulaWithLets)
-    benchmark->formula = Substitutions::eliminateLets(benchmark->formula);
+  reflectAndEliminateLets(benchmark);
   writeHeader();
   declareSorts();
   out << '\n';
