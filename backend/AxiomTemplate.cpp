@@ -25,6 +25,56 @@ std::string replaceAll(const std::string &text, const std::string &placeholder,
   }
 }
 
+namespace {
+
+void addDeclaredIdentifiers(std::string_view line, DeclaredIdentifiers &declared) {
+  const bool isSorts = line.starts_with(":extrasorts");
+  if (!isSorts && !line.starts_with(":extrafuns") && !line.starts_with(":extrapreds"))
+    return;
+  auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '(' || c == ')'; };
+  std::size_t at = line.find('(');
+  if (at == std::string_view::npos)
+    return;
+  ++at;
+  int depth = 1;
+  bool groupStart = false;
+  while (at < line.size() && depth > 0) {
+    const char c = line[at];
+    if (c == '(') {
+      ++depth;
+      ++at;
+      groupStart = depth == 2;
+    } else if (c == ')') {
+      --depth;
+      ++at;
+    } else if (c == ' ' || c == '\t') {
+      ++at;
+    } else {
+      const std::size_t start = at;
+      while (at < line.size() && !isSeparator(line[at]))
+        ++at;
+      std::string name(line.substr(start, at - start));
+      if (isSorts ? depth == 1 : groupStart)
+        (isSorts ? declared.sorts : declared.functions).push_back(std::move(name));
+      groupStart = false;
+    }
+  }
+}
+
+} // namespace
+
+DeclaredIdentifiers declaredIdentifiers(std::string_view text) {
+  DeclaredIdentifiers declared;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    addDeclaredIdentifiers(text.substr(0, end), declared);
+    if (end == std::string_view::npos)
+      break;
+    text.remove_prefix(end + 1);
+  }
+  return declared;
+}
+
 void AxiomTemplate::load() const {
   std::ifstream file(path);
   if (!file)

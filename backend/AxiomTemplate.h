@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SMTBackend {
@@ -15,6 +16,16 @@ using SubstitutionSet = std::map<std::string, std::string>;
 // without rescanning replaced text.
 std::string replaceAll(const std::string &text, const std::string &placeholder,
                        const std::string &replacement);
+
+// The identifiers that lines of template text declare: the sort names of
+// ":extrasorts (A B)" and the first word of each group of
+// ":extrafuns ((f A B) (g A))" and ":extrapreds ((p A))". Other lines
+// declare nothing.
+struct DeclaredIdentifiers {
+  std::vector<std::string> sorts;
+  std::vector<std::string> functions;
+};
+DeclaredIdentifiers declaredIdentifiers(std::string_view text);
 
 // One template file, read on first use.
 class AxiomTemplate {

@@ -2,19 +2,17 @@
 
 #include "absyn/Expression.h"
 #include "backend/AxiomTemplate.h"
-#include "backend/ExpressionSurvey.h"
 #include "backend/NameMangler.h"
 #include "backend/OutputBuffer.h"
 #include "backend/OutputIdentifiers.h"
-#include "backend/RecentSorts.h"
 #include "backend/RelationAxiomWriter.h"
 #include "backend/SortSet.h"
+#include "backend/SortsInOrder.h"
 #include "resolver/Benchmark.h"
 #include "theories/TupleSortCtor.h"
 
 #include <cstdio>
-#include <unordered_map>
-#include <vector>
+#include <initializer_list>
 
 namespace Theories {
 class Theory;
@@ -23,28 +21,33 @@ class Theory;
 namespace SMTBackend {
 
 // Writes the translated benchmark as an SMT-LIB 1.2 benchmark of logic
-// AUFLIA: header, one extrasorts line per sort (pass 1), template instances
-// and relation axioms per sort that needs them (pass 2), the function
-// declarations, the assumptions and the formula. The whole text is built
-// in memory and reaches the target only once it is complete.
+// AUFLIA. The jobs live in units of their own: this one runs them in
+// order; SortPasses.cpp declares the sorts and decides which need axioms,
+// TemplateInstances.cpp writes those axioms, FunctionDeclarations.cpp the
+// declarations. The whole text is built in memory and reaches the target
+// only once it is complete.
 class BenchmarkWriter {
 public:
   BenchmarkWriter(AxiomTemplates &templates, std::FILE *target,
                   CountingPtr<Resolver::Benchmark> benchmark);
 
-  // Runs reflection and let elimination on the benchmark, then writes it.
-  // Throws IOException (a template cannot be read, the target cannot be
-  // written) or NameClashException; the target then receives nothing.
+  // Reflection and let elimination of the benchmark, then the header, the
+  // extrasorts lines, template instances and relation axioms, function
+  // declarations, assumptions and formula. Throws IOException (a template
+  // cannot be read, the target cannot be written) or NameClashException;
+  // the target then receives nothing.
   void write();
 
-  // The benchmark text without the reflection and let elimination steps
-  // and without writing it out: what write() builds once those are done.
-  void writeBenchmark();
-
+  // Pass 1: collects the benchmark's sorts and declares those that are
+  // plain uninterpreted sorts of the output.
   void declareSorts();
+  // Pass 2: over the same sorts, the template instances and relation
+  // axioms of those that need them.
   void instantiateTemplates();
   void declareFunctions();
-  void collectSignatureSorts(bool declareOnly);
+  // Adds the sorts of every declared function, result sort first.
+  void collectSignatureSorts();
+  // What sort needs in the pass; its argument sorts have been handled.
   void handleSort(const CountingPtr<SMTLibAbsyn::Sort> &sort, bool declareOnly);
   void declareExtraSort(const CountingPtr<SMTLibAbsyn::Sort> &sort);
   void instantiateEmbedding(const CountingPtr<SMTLibAbsyn::Sort> &sort);
@@ -70,16 +73,12 @@ public:
   Theories::Theory *theory;
   CountingPtr<SMTLibAbsyn::SortCtor> boolCtor, intCtor, setCtor, listCtor, mapCtor;
   CountingPtr<Theories::TupleSortCtor> tupleCtors;
-  // What a survey of the translation found out (null: nothing); write()
-  // skips the sort pass for assumptions that it says bring no new sort.
-  const ExpressionSurvey *survey = nullptr;
+  // Every sort of the expressions and signatures, found by declareSorts;
+  // both passes go over it.
+  SortsInOrder benchmarkSorts;
 
 private:
   void writeHeader();
-  // Everything after the extrasorts lines of the sort pass.
-  void writeAfterSorts();
-  void sortsOfExpressions(bool declareOnly);
-  void sortsOf(const CountingPtr<SMTLibAbsyn::Expression> &expression, bool declareOnly);
   bool isTupleSort(const CountingPtr<SMTLibAbsyn::Sort> &sort) const;
   CountingPtr<SMTLibAbsyn::Sort> setOf(const CountingPtr<SMTLibAbsyn::Sort> &element) const;
   void declareTemplateNames(const CountingPtr<SMTLibAbsyn::Sort> &sort,
@@ -88,21 +87,6 @@ private:
   // template) and records every identifier its declaration lines declare.
   void instantiate(const AxiomTemplate &axiomTemplate, const SubstitutionSet &substitutions,
                    const CountingPtr<SMTLibAbsyn::Sort> &sort);
-
-  // Sort objects whose handleSort has finished in the current pass. Asking
-  // again for such a sort changes nothing, so it is skipped at once; the
-  // key keeps the sort alive so that its address stays its own.
-  std::unordered_map<const SMTLibAbsyn::Sort *, CountingPtr<SMTLibAbsyn::Sort>> handledInPass;
-  // A few of those, checked first.
-  RecentSorts<const SMTLibAbsyn::Sort *> recentlyHandled;
-  bool handledBefore(const SMTLibAbsyn::Sort *sort);
-  void startPass();
-  // The sorts whose handleSort call did work in the declaring pass, in
-  // order. Both passes ask for the same sorts in the same order and only
-  // the first ask of each sort does anything, so the instantiating pass
-  // replays this list instead of walking every expression again.
-  std::vector<CountingPtr<SMTLibAbsyn::Sort>> sortsFirstMet;
-  bool sortsRecorded = false;
 };
 
 } // namespace SMTBackend

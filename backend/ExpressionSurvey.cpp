@@ -12,89 +12,40 @@ using SMTLibAbsyn::FunctionApp;
 using SMTLibAbsyn::Sort;
 using Status = Expression::ReflectionStatus;
 
-namespace {
-
-bool isLeaf(const Expression &node) {
-  return node.shape() == Expression::Shape::Variable ||
-         node.shape() == Expression::Shape::Literal ||
-         (node.shape() == Expression::Shape::Application &&
-          static_cast<const FunctionApp &>(node).args.empty());
-}
-
-} // namespace
-
 void ExpressionSurvey::assumptionTranslated(const Resolver::Benchmark &benchmark,
                                             std::size_t index) {
-  if (!benchmark.theory || index >= benchmark.assumptions.size())
-    return;
-  const Expression &assumption = *benchmark.assumptions[index];
-  const bool metBefore = survey(*benchmark.theory, assumption);
-  // Only an assumption that reflection gives back whole and without lets
-  // reaches the sort pass with just the sorts seen here; let elimination
-  // keeps some of them (the sorts of unused bindings go) and adds none.
-  if (assumption.reflectionStatus == Status::Unchanged)
-    noteSortsMet();
-  if (assumptions.size() <= index)
-    assumptions.resize(index + 1);
-  assumptions[index] = {&assumption, assumption.keptByReflection() && metBefore};
+  if (benchmark.theory && index < benchmark.assumptions.size())
+    survey(*benchmark.theory, *benchmark.assumptions[index]);
 }
 
 void ExpressionSurvey::formulaTranslated(const Resolver::Benchmark &benchmark) {
-  // The sort pass meets the formula after every assumption, so its sorts
-  // tell nothing about the assumptions that follow it in the input.
   if (benchmark.theory && benchmark.formula)
     survey(*benchmark.theory, *benchmark.formula);
-}
-
-bool ExpressionSurvey::sortsMetBefore(std::size_t index, const Expression *assumption) const {
-  return index < assumptions.size() && assumptions[index].assumption == assumption &&
-         assumptions[index].sortsMetBefore;
 }
 
 // A post-order walk on an explicit stack over the nodes not surveyed
 // before. A frame is a node and the next of its children to enter; a node
 // is judged once all of its children have been.
-bool ExpressionSurvey::survey(Theories::Theory &theory, const Expression &expression) {
-  ++surveySerial;
-  newSorts.clear();
-  sortsComplete = true;
-  if (expression.reflectionStatus != Status::Unknown && !isLeaf(expression)) {
-    sortsComplete = false;
-    return false;
-  }
+void ExpressionSurvey::survey(Theories::Theory &theory, const Expression &expression) {
+  if (expression.reflectionStatus != Status::Unknown)
+    return;
   stack.push_back({&expression, 0});
   while (!stack.empty()) {
     Frame &frame = stack.back();
     const Expression &node = *frame.node;
     const unsigned count =
         node.shape() == Expression::Shape::Other ? 0 : SMTLibAbsyn::childCount(node);
-    if (node.reflectionStatus == Status::Unknown && frame.nextChild < count) {
+    if (frame.nextChild < count) {
       const Expression *child = SMTLibAbsyn::borrowedChild(node, frame.nextChild++);
-      if (child->reflectionStatus == Status::Unknown) {
+      // A subtree surveyed before, perhaps as part of another expression,
+      // keeps its judgement.
+      if (child->reflectionStatus == Status::Unknown)
         stack.push_back({child, 0});
-      } else if (isLeaf(*child)) {
-        noteSortsOf(*child);
-      } else {
-        // A subtree surveyed before, perhaps as part of another
-        // expression: its sorts are not listed again.
-        sortsComplete = false;
-      }
       continue;
     }
     stack.pop_back();
-    noteSortsOf(node);
-    if (node.reflectionStatus == Status::Unknown)
-      node.reflectionStatus = statusOf(theory, node);
+    node.reflectionStatus = statusOf(theory, node);
   }
-  return sortsComplete && newSorts.empty();
-}
-
-void ExpressionSurvey::noteSortsMet() {
-  if (!sortsComplete)
-    return;
-  for (SortFacts *facts : newSorts)
-    facts->met = true;
-  newSorts.clear();
 }
 
 // What reflection does with the node when every child it judges is given
@@ -236,28 +187,6 @@ ExpressionSurvey::SortFacts &ExpressionSurvey::addFacts(const Sort *sort) {
     sorts.emplace(current, std::move(facts));
   }
   return sorts.at(sort);
-}
-
-void ExpressionSurvey::noteSort(const Sort *sort) {
-  SortFacts &facts = factsOf(sort);
-  if (facts.met || facts.pendingIn == surveySerial)
-    return;
-  facts.pendingIn = surveySerial;
-  newSorts.push_back(&facts);
-}
-
-// The sorts the declaring pass asks for at this node: its own, and a
-// quantifier's variable sorts.
-void ExpressionSurvey::noteSortsOf(const Expression &node) {
-  const Sort *sort = SMTLibAbsyn::borrowedSort(node);
-  if (!sort) {
-    sortsComplete = false;
-    return;
-  }
-  noteSort(sort);
-  if (node.shape() == Expression::Shape::Quantified)
-    for (const auto &bound : static_cast<const SMTLibAbsyn::QuantifiedExpression &>(node).sorts)
-      noteSort(bound.get());
 }
 
 } // namespace SMTBackend

@@ -5,7 +5,6 @@
 #include "resolver/TranslationObserver.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -16,39 +15,24 @@ class Theory;
 namespace SMTBackend {
 
 // Walks each top-level expression once, right after its translation while
-// its nodes are in the caches, and notes what lets the writer skip work on
-// it later, when every node would have to come from memory again:
-// - which subtrees reflection would give back as they are (the nodes'
-//   reflectionStatus), so that the reflection pass does not rebuild them;
-// - which assumptions, given back whole, hold no sort object that an
-//   earlier such assumption did not hold: the declaring sort pass has
-//   handled all of their sorts by the time it reaches them.
-// Every answer equals what the passes would find; the survey only finds
-// it sooner.
+// its nodes are in the caches, and notes which subtrees reflection would
+// give back as they are (the nodes' reflectionStatus), so that the
+// reflection pass, which meets every node again only when it comes from
+// memory, does not rebuild them. Every answer equals what reflection would
+// find; the survey only finds it sooner.
 class ExpressionSurvey : public Resolver::TranslationObserver {
 public:
   void assumptionTranslated(const Resolver::Benchmark &benchmark, std::size_t index) override;
   void formulaTranslated(const Resolver::Benchmark &benchmark) override;
 
-  // Whether assumption number index, when it is still the expression
-  // surveyed there, holds only sort objects held by the unchanged
-  // assumptions before it.
-  bool sortsMetBefore(std::size_t index, const SMTLibAbsyn::Expression *assumption) const;
-
   // Gives every node of expression not yet surveyed its reflectionStatus.
-  // Returns whether all sort objects of the expression were met in
-  // assumptions noted by noteSortsMet; false when it cannot tell.
-  bool survey(Theories::Theory &theory, const SMTLibAbsyn::Expression &expression);
-  // Counts the sorts of the expression last surveyed as met.
-  void noteSortsMet();
+  void survey(Theories::Theory &theory, const SMTLibAbsyn::Expression &expression);
 
 private:
   struct SortFacts {
     CountingPtr<SMTLibAbsyn::Sort> sort; // keeps the key's address its own
     bool boolFree = false;               // no Bool anywhere in the sort
     bool argsBoolFree = false;           // no Bool inside its arguments
-    bool met = false;                    // held by a noted assumption
-    std::uint64_t pendingIn = 0;         // the survey that listed it as new
   };
 
   SMTLibAbsyn::Expression::ReflectionStatus statusOf(Theories::Theory &theory,
@@ -56,8 +40,6 @@ private:
   bool functionKeptByReflection(Theories::Theory &theory, const SMTLibAbsyn::FunctionApp &app);
   SortFacts &factsOf(const SMTLibAbsyn::Sort *sort);
   SortFacts &addFacts(const SMTLibAbsyn::Sort *sort);
-  void noteSort(const SMTLibAbsyn::Sort *sort);
-  void noteSortsOf(const SMTLibAbsyn::Expression &node);
 
   std::unordered_map<const SMTLibAbsyn::Sort *, SortFacts> sorts;
   RecentSorts<std::pair<const SMTLibAbsyn::Sort *, SortFacts *>> recentSorts;
@@ -67,15 +49,6 @@ private:
     unsigned nextChild;
   };
   std::vector<Frame> stack;
-  std::uint64_t surveySerial = 0;
-  std::vector<SortFacts *> newSorts; // of the current survey, not yet met
-  bool sortsComplete = true;         // every sort of the current survey listed
-
-  struct AssumptionFacts {
-    const SMTLibAbsyn::Expression *assumption = nullptr;
-    bool sortsMetBefore = false;
-  };
-  std::vector<AssumptionFacts> assumptions;
 };
 
 } // namespace SMTBackend

@@ -223,9 +223,16 @@ CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expre
 
 void Reflection::run() {
   reflectDeclarationsAndAddAxioms();
-  for (auto &assumption : benchmark->assumptions)
-    assumption = rewrite(assumption);
+  auto &assumptions = benchmark->assumptions;
+  for (std::size_t i = 0; i < assumptions.size(); ++i) {
+    const std::size_t letsBefore = letsSeen;
+    assumptions[i] = rewrite(assumptions[i]);
+    if (letsSeen != letsBefore)
+      assumptionsWithLets.push_back(i);
+  }
+  const std::size_t letsBefore = letsSeen;
   benchmark->formula = rewrite(benchmark->formula);
+  formulaWithLets = letsSeen != letsBefore;
 }
 
 } // namespace SMTBackend

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace Theories {
 class Empty;
@@ -46,6 +47,11 @@ public:
   // Let binders met so far. Reflection makes no let of its own, so an
   // expression during whose rewrite this stayed the same holds none.
   std::size_t letsSeen = 0;
+  // Which expressions run left with let binders: the positions of such
+  // assumptions, in order, and whether the formula is one. Only these
+  // have lets to eliminate.
+  std::vector<std::size_t> assumptionsWithLets;
+  bool formulaWithLets = false;
 
   // Bool becomes ReflectedBool at the top only when topLevel, and always
   // inside a composite sort.

@@ -8,6 +8,7 @@
 #include "cvc5backend/SetEncoding.h"
 #include "cvc5backend/SortCatalog.h"
 #include "cvc5backend/SymbolTable.h"
+#include "theories/Theory.h"
 #include "theories/TheorySortCtors.h"
 
 namespace Cvc5Backend {
@@ -16,7 +17,7 @@ namespace Cvc5Backend {
 // encodings of the theories and the prelude where their definitions go.
 struct Encodings {
   explicit Encodings(Theories::TheoryHelpers *theory)
-      : ctors(theory), sorts(ctors, symbols, prelude), sets(sorts, symbols, prelude, options),
+      : ctors(theory ? theory->sortCtors() : Theories::TheorySortCtors()), sorts(ctors, symbols, prelude), sets(sorts, symbols, prelude, options),
         lists(sorts, symbols, prelude, options), maps(sorts, sets, symbols),
         listSets(sorts, sets, symbols) {}
   Encodings(const Encodings &) = delete;

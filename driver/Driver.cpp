@@ -5,8 +5,8 @@
 #include "backend/ExpressionSurvey.h"
 #include "cvc5backend/ScriptWriter.h"
 #include "driver/CommandLine.h"
+#include "driver/PlainAllocation.h"
 #include "driver/ResourcesDirectory.h"
-#include "driver/SizeClassPool.h"
 #include "driver/TarnwickOptions.h"
 #include "driver/Version.h"
 #include "parser/Scanner.h"
@@ -35,6 +35,15 @@ std::size_t inputFileSize(std::FILE *input) {
     return 0;
   return static_cast<std::size_t>(status.st_size);
 }
+
+// What the back end needs for one run.
+struct BackEnd {
+  explicit BackEnd(CountingPtr<Resolver::Benchmark> benchmark)
+      : writer(templates, stdout, std::move(benchmark)) {}
+
+  SMTBackend::AxiomTemplates templates;
+  SMTBackend::BenchmarkWriter writer;
+};
 
 } // namespace
 
@@ -86,10 +95,9 @@ int runDriver(int argc, char **argv) {
     setScannerInputName(commandLine.inputPath);
   }
 
-  // Held until the end of the run.
   CountingPtr<Resolver::Benchmark> benchmark;
-  // Looks at each expression as it is translated, so that the writer can
-  // skip what it would find unchanged.
+  // Looks at each expression as it is translated, so that reflection can
+  // skip what it would give back unchanged.
   SMTBackend::ExpressionSurvey survey;
   try {
     benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey);
@@ -107,32 +115,22 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
+    // The back end and the benchmark it holds are left to the end of the
+    // process: freeing the millions of objects of a large benchmark one by
+    // one only delays the exit, which returns all of their memory at once.
+    // Sanitizer builds free them, so that the leak checks still see every
+    // object.
     if (native) {
-      auto writer = std::make_unique<Cvc5Backend::ScriptWriter>(stdout, benchmark);
+      auto *writer = new Cvc5Backend::ScriptWriter(stdout, std::move(benchmark));
+      std::unique_ptr<Cvc5Backend::ScriptWriter> freedOnReturn(kPlainAllocation ? writer : nullptr);
       writer->reserve(inputFileSize(input) / 4 * 5);
       writer->write();
-#ifndef TARNWICK_PLAIN_ALLOCATION
-      writer.release(); // left to the end of the process, as below
-#endif
       return 0;
     }
-#ifdef TARNWICK_PLAIN_ALLOCATION
-    SMTBackend::AxiomTemplates templates;
-    SMTBackend::BenchmarkWriter writer(templates, stdout, benchmark);
-    writer.survey = &survey;
-    writer.out.reserve(inputFileSize(input) / 4 * 5);
-    writer.write();
-#else
-    // Left to the end of the process: freeing the millions of objects of a
-    // large benchmark one by one only delays the exit, which returns all of
-    // their memory at once. Sanitizer builds free them, so that the leak
-    // checks still see every object.
-    auto *templates = new SMTBackend::AxiomTemplates();
-    auto *writer = new SMTBackend::BenchmarkWriter(*templates, stdout, benchmark);
-    writer->survey = &survey;
-    writer->out.reserve(inputFileSize(input) / 4 * 5);
-    writer->write();
-#endif
+    auto *backEnd = new BackEnd(std::move(benchmark));
+    std::unique_ptr<BackEnd> freedOnReturn(kPlainAllocation ? backEnd : nullptr);
+    backEnd->writer.out.reserve(inputFileSize(input) / 4 * 5);
+    backEnd->writer.write();
   } catch (const std::bad_alloc &) {
     std::fputs("Error: Out of memory while writing the output benchmark\n", stderr);
     return 1;

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "driver/PlainAllocation.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-
-// Sanitizer builds use the general allocator, so that use after free and
-// leaks of pooled objects are still caught.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARNWICK_PLAIN_ALLOCATION 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TARNWICK_PLAIN_ALLOCATION 1
-#endif
 
 // Small objects of which a large benchmark has tens of millions (parse-tree
 // nodes, expressions, sorts) are carved from 1 MiB chunks in steps of

@@ -1,7 +1,7 @@
 // The whole pipeline on arbitrary bytes: scanning, parsing, translation, reflection, let
 // elimination and printing. Every input ends in a translation error or in an output that the
 // SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again,
-// also when a survey of the translation lets the writer skip what it would not change.
+// also when a survey of the translation lets reflection skip what it would not change.
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
@@ -41,8 +41,6 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size,
   {
     SMTBackend::AxiomTemplates templates(TARNWICK_FUZZ_TEMPLATES);
     SMTBackend::BenchmarkWriter writer(templates, output, benchmark);
-    if (surveyed)
-      writer.survey = &survey;
     try {
       writer.write();
     } catch (const SMTBackend::NameClashException &) {

@@ -87,4 +87,10 @@ bool Empty::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors Empty::sortCtors() const {
+  TheorySortCtors ctors;
+  ctors.boolCtor = boolCtor;
+  return ctors;
+}
+
 } // namespace Theories

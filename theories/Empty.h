@@ -26,6 +26,7 @@ public:
   void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                       FunctionVisitor &visitor) override;
   Empty *coreTheory() override { return this; }
+  TheorySortCtors sortCtors() const override;
 
   // Calls the visitor when app applies one of the core's own operations.
   bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;

@@ -93,4 +93,10 @@ bool Integers::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                           app, visitor);
 }
 
+TheorySortCtors Integers::sortCtors() const {
+  TheorySortCtors ctors = core->sortCtors();
+  ctors.intCtor = intCtor;
+  return ctors;
+}
+
 } // namespace Theories

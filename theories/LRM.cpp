@@ -65,4 +65,13 @@ bool LRM::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors LRM::sortCtors() const {
+  TheorySortCtors ctors = sets->sortCtors();
+  ctors.intCtor = integers->intCtor;
+  ctors.listCtor = lists->listCtor;
+  ctors.mapCtor = maps->mapCtor;
+  ctors.tupleCtors = relations->tupleSorts;
+  return ctors;
+}
+
 } // namespace Theories

@@ -88,4 +88,10 @@ bool Lists::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors Lists::sortCtors() const {
+  TheorySortCtors ctors = integers->sortCtors();
+  ctors.listCtor = listCtor;
+  return ctors;
+}
+
 } // namespace Theories

@@ -105,4 +105,10 @@ bool Maps::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors Maps::sortCtors() const {
+  TheorySortCtors ctors = sets->sortCtors();
+  ctors.mapCtor = mapCtor;
+  return ctors;
+}
+
 } // namespace Theories

@@ -41,4 +41,10 @@ bool Relations::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors Relations::sortCtors() const {
+  TheorySortCtors ctors = sets->sortCtors();
+  ctors.tupleCtors = tupleSorts;
+  return ctors;
+}
+
 } // namespace Theories

@@ -23,6 +23,7 @@ public:
   void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                       FunctionVisitor &visitor) override;
   Empty *coreTheory() override { return core; }
+  TheorySortCtors sortCtors() const override;
 
   bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;
 

@@ -99,4 +99,10 @@ bool Sets::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                         app, visitor);
 }
 
+TheorySortCtors Sets::sortCtors() const {
+  TheorySortCtors ctors = integers->sortCtors();
+  ctors.setCtor = setCtor;
+  return ctors;
+}
+
 } // namespace Theories

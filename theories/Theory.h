@@ -5,6 +5,7 @@
 #include "absyn/SortCtor.h"
 #include "driver/CountingPtr.h"
 #include "theories/FunctionVisitor.h"
+#include "theories/TheorySortCtors.h"
 
 namespace Resolver {
 class FunctionFamily;
@@ -30,6 +31,10 @@ public:
   // operation app applies, or visitFunction when no theory owns it.
   virtual void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
                               FunctionVisitor &visitor) = 0;
+  // The sort constructors of this theory and of the theories it includes
+  // that the back end treats apart; by default none. Each logic's theory
+  // answers for itself, so the back end needs no list of theory classes.
+  virtual TheorySortCtors sortCtors() const { return {}; }
 
 protected:
   // Theories are never freed through this interface.

@@ -6,15 +6,16 @@
 
 namespace Theories {
 
-class TheoryHelpers;
-
-// The sort constructors by which the back ends tell the sorts of a
-// logic apart, taken from the theory that :logic selected; null where the
-// logic lacks one (all null for a theory of no known class).
+// The sort constructors of a theory whose sorts the back end does not
+// declare as plain uninterpreted sorts: Bool and Int are built into the
+// output logic, sets, lists and maps come with template axioms, tuples
+// with relation axioms. Null where the theory has none.
 struct TheorySortCtors {
-  explicit TheorySortCtors(TheoryHelpers *theory);
-
-  CountingPtr<SMTLibAbsyn::SortCtor> boolCtor, intCtor, setCtor, listCtor, mapCtor;
+  CountingPtr<SMTLibAbsyn::SortCtor> boolCtor;
+  CountingPtr<SMTLibAbsyn::SortCtor> intCtor;
+  CountingPtr<SMTLibAbsyn::SortCtor> setCtor;
+  CountingPtr<SMTLibAbsyn::SortCtor> listCtor;
+  CountingPtr<SMTLibAbsyn::SortCtor> mapCtor;
   CountingPtr<TupleSortCtor> tupleCtors;
 };
 

@@ -36,6 +36,29 @@ TEST(ReplaceAll, Cases) {
     EXPECT_EQ(replaceAll(c.text, c.placeholder, c.replacement), c.expected) << c.text;
 }
 
+TEST(DeclaredIdentifiers, FromDeclarationLinesOnly) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> sorts, functions;
+  };
+  const std::vector<Case> cases = {
+      {":extrasorts (Set_Int Pair)\n", {"Set_Int", "Pair"}, {}},
+      // The first word of each group; the sorts after it are no names.
+      {":extrafuns ((in_Set_Int Int Set_Int Bool) (card_Set_Int Set_Int Int))",
+       {},
+       {"in_Set_Int", "card_Set_Int"}},
+      {":extrapreds ((p\tInt))\n:assumption (forall (?x Int) (p ?x))\n:extrafuns ((c Int))",
+       {},
+       {"p", "c"}},
+      {":assumption (= (f x) x)\n:notes (a b)\n", {}, {}},
+  };
+  for (const auto &c : cases) {
+    const SMTBackend::DeclaredIdentifiers declared = SMTBackend::declaredIdentifiers(c.text);
+    EXPECT_EQ(declared.sorts, c.sorts) << c.text;
+    EXPECT_EQ(declared.functions, c.functions) << c.text;
+  }
+}
+
 class TemplateFile : public ::testing::Test {
 protected:
   std::string write(const std::string &content) {

@@ -1,6 +1,6 @@
-// The survey of translated expressions lets the writer skip reflection and
-// the declaring sort pass where they would change nothing; the text and the
-// failures must stay exactly those of a run without it.
+// The survey of translated expressions lets reflection skip what it would
+// give back unchanged; the text and the failures must stay exactly those of
+// a run without it.
 #include "backend/ExpressionSurvey.h"
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -38,8 +37,6 @@ std::string written(const std::string &input, bool surveyed) {
   try {
     SMTBackend::BenchmarkWriter writer(templates, target,
                                        translate(input, surveyed ? &survey : nullptr));
-    if (surveyed)
-      writer.survey = &survey;
     writer.write();
     result = writer.out.str();
   } catch (const std::exception &failure) {
@@ -79,22 +76,6 @@ TEST(ExpressionSurvey, JudgesWhatReflectionWouldChange) {
     auto benchmark = translate(kSets + ":assumption " + c.assumption + " :formula true)", &survey);
     EXPECT_EQ(benchmark->assumptions.at(0)->reflectionStatus, c.expected) << c.assumption;
   }
-}
-
-TEST(ExpressionSurvey, SortsCountOnlyFromUnchangedAssumptionsBefore) {
-  SMTBackend::ExpressionSurvey survey;
-  auto benchmark = translate(kSets + ":formula (in s e)"    // the formula comes last
-                                     ":assumption (in a s)" // Int, Set Int, Bool: new
-                                     ":assumption (in (g a) s)"
-                                     ":assumption (let ((y e)) (= y e))" // a let: not counted
-                                     ":assumption (in s e)"              // Set (Set Int): new
-                                     ":assumption (subset e e))",
-                             &survey);
-  const std::vector<bool> expected = {false, true, false, false, true};
-  ASSERT_EQ(benchmark->assumptions.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(survey.sortsMetBefore(i, benchmark->assumptions[i].get()), expected[i]) << i;
-  EXPECT_FALSE(survey.sortsMetBefore(1, benchmark->assumptions[0].get()));
 }
 
 TEST(ExpressionSurvey, SameTextAndFailureAsWithout) {

@@ -2,11 +2,13 @@
 #include "backend/OutputBuffer.h"
 #include "backend/OutputIdentifiers.h"
 #include "backend/SortSet.h"
+#include "backend/SortsInOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 using SMTBackend::OutputBuffer;
@@ -75,6 +77,25 @@ TEST(SortSet, StructuralMembershipInOrder) {
   EXPECT_FALSE(sorts.contains(Sort::make(setCtor, Sort::make(otherInt))));
   ASSERT_EQ(sorts.size(), 2u);
   EXPECT_EQ(sorts.inOrder()[0], setOfInt);
+}
+
+TEST(SortsInOrder, ArgumentsFirstEachObjectOnce) {
+  CountingPtr<SortCtor> setCtor = new SortCtor("Set", 1);
+  CountingPtr<SortCtor> pairCtor = new SortCtor("Pair", 2);
+  CountingPtr<SortCtor> aCtor = new SortCtor("A", 0);
+  auto a = Sort::make(aCtor);
+  auto pair = Sort::make(pairCtor, a, Sort::make(setCtor, a));
+  SMTBackend::SortsInOrder sorts;
+  sorts.add(Sort::make(setCtor, pair));
+  sorts.add(pair);
+  sorts.add(a);
+  // An equal sort of its own is a sort object not met before.
+  sorts.add(Sort::make(aCtor));
+  std::vector<std::string> met;
+  for (const auto &sort : sorts.inOrder())
+    met.push_back(sort->toString());
+  EXPECT_EQ(met, (std::vector<std::string>{"A", "(Set A)", "(Pair A (Set A))",
+                                            "(Set (Pair A (Set A)))", "A"}));
 }
 
 TEST(OutputIdentifiers, SameMeaningAgainIsFine) {

@@ -1,16 +1,19 @@
-// write() takes each expression through reflection, let elimination and the
-// declaring sort pass before the next one; the text and the reported
-// failure must be those of running the steps one after the other.
+// The writer reflects the whole benchmark first and then eliminates lets
+// only in the expressions in which reflection met one; a failure on the way
+// leaves the target empty.
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
+#include "backend/ExpressionSurvey.h"
 #include "backend/Reflection.h"
 #include "resolver/TranslateBenchmark.h"
-#include "substitutions/BenchmarkLetElimination.h"
+#include "substitutions/LetElimination.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,61 +22,86 @@ std::string resourcesDir() {
   return file.substr(0, file.rfind("tests/unit/backend")) + "resources/smt-backend/";
 }
 
-CountingPtr<Resolver::Benchmark> translate(const std::string &input) {
+CountingPtr<Resolver::Benchmark> translate(const std::string &input,
+                                           SMTBackend::ExpressionSurvey *survey = nullptr) {
   std::FILE *stream = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
-  auto benchmark = Resolver::translateBenchmark(stream);
+  auto benchmark = Resolver::translateBenchmark(stream, survey);
   std::fclose(stream);
   return benchmark;
 }
 
-// The output text, or the failure's message.
-template <class Steps> std::string outcome(const std::string &input, Steps steps) {
-  SMTBackend::AxiomTemplates templates(resourcesDir());
-  std::FILE *target = std::tmpfile();
-  SMTBackend::BenchmarkWriter writer(templates, target, translate(input));
-  std::string result;
-  try {
-    steps(writer);
-    result = writer.out.str();
-  } catch (const std::exception &failure) {
-    result = std::string("failure: ") + failure.what();
+const std::string kSets = "(benchmark b :logic FiniteSetWithCard ";
+
+TEST(WriteOrder, LetsLeftOnlyWhereReflectionMetThem) {
+  struct Case {
+    std::string input;
+    std::vector<std::size_t> assumptionsWithLets; // the two reflection axioms come last
+    bool formulaWithLets;
+  };
+  const Case cases[] = {
+      // term and formula lets, nested, beside let-free assumptions
+      {kSets + ":extrafuns ((a Int) (s (Set Int)) (q Bool))"
+               ":assumption (let ((x (+ a 1))) (let ((y (insert x s))) (in a y)))"
+               ":assumption (in a s)"
+               ":assumption (let ((p (in a s))) (and p q))"
+               ":formula (let ((x a)) (= x (card (let ((t s)) t)))))",
+       {0, 2},
+       true},
+      // Bool as data, lets inside subtrees that reflection keeps
+      {kSets + ":extrafuns ((a Int) (b (Set Bool)) (f Bool Int) (q Bool))"
+               ":assumption (forall ((x Bool) (y Int)) (in (= y (f x)) b))"
+               ":assumption (= (f q) (let ((x a)) (+ x 1)))"
+               ":assumption (forall ((x Int)) (let ((y x)) (= y a)))"
+               ":formula (= (f q) (f (in q b))))",
+       {1, 2},
+       false},
+  };
+  for (const Case &c : cases) {
+    for (const bool surveyed : {false, true}) {
+      SMTBackend::ExpressionSurvey survey;
+      auto benchmark = translate(c.input, surveyed ? &survey : nullptr);
+      SMTBackend::Reflection reflection(benchmark);
+      reflection.run();
+      EXPECT_EQ(reflection.assumptionsWithLets, c.assumptionsWithLets) << c.input << surveyed;
+      EXPECT_EQ(reflection.formulaWithLets, c.formulaWithLets) << c.input << surveyed;
+      // What the writer skips, let elimination would give back as it is.
+      for (std::size_t i = 0; i < benchmark->assumptions.size(); ++i) {
+        const auto &assumption = benchmark->assumptions[i];
+        if (std::count(c.assumptionsWithLets.begin(), c.assumptionsWithLets.end(), i) == 0) {
+          EXPECT_EQ(Substitutions::eliminateLets(assumption), assumption) << c.input << i;
+        }
+      }
+    }
   }
-  std::fclose(target);
-  return result;
 }
 
-TEST(WriteOrder, SameTextAndFailureAsTheStepsInTurn) {
-  const std::string sets = "(benchmark b :logic FiniteSetWithCard ";
-  const std::string cases[] = {
-      // term and formula lets, nested, beside let-free assumptions
-      sets + ":extrafuns ((a Int) (s (Set Int)) (q Bool))"
-             ":assumption (let ((x (+ a 1))) (let ((y (insert x s))) (in a y)))"
-             ":assumption (in a s)"
-             ":assumption (let ((p (in a s))) (and p q))"
-             ":formula (let ((x a)) (= x (card (let ((t s)) t)))))",
-      // Bool as data, quantified Bool variables, a set of Bool
-      sets + ":extrafuns ((b (Set Bool)) (f Bool Int) (q Bool))"
-             ":assumption (forall ((x Bool) (y Int)) (in (= y (f x)) b))"
-             ":formula (= (f q) (f (in q b))))",
-      // a clash met in the first expression, then more to reflect
-      sets + ":extrasorts ((Pair 1) (Pair_Int 0)) :extrafuns ((q Pair_Int))"
-             ":assumption (forall ((x (Pair Int))) (= x x))"
-             ":assumption (let ((y q)) (= y q))"
-             ":formula (= q q))",
-      // a clash met only in the last expression
-      sets + ":extrasorts ((Pair 1) (Pair_Int 0)) :extrafuns ((q Pair_Int))"
-             ":assumption (let ((y q)) (= y q))"
-             ":formula (forall ((x (Pair Int))) (= x x)))",
+TEST(WriteOrder, AFailureLeavesTheTargetEmpty) {
+  const std::string pairs = kSets + ":extrasorts ((Pair 1) (Pair_Int 0)) :extrafuns ((q Pair_Int))";
+  const std::string clash = "The output identifier Pair_Int would stand for both the sort ";
+  struct Case {
+    std::string input, failure;
   };
-  for (const std::string &input : cases) {
-    const std::string inTurn = outcome(input, [](SMTBackend::BenchmarkWriter &writer) {
-      SMTBackend::Reflection(writer.benchmark).run();
-      Substitutions::eliminateLets(*writer.benchmark);
-      writer.writeBenchmark();
-    });
-    const std::string together =
-        outcome(input, [](SMTBackend::BenchmarkWriter &writer) { writer.write(); });
-    EXPECT_EQ(together, inTurn) << input;
+  const Case cases[] = {
+      // a clash met in the first expression, then more to reflect
+      {pairs + ":assumption (forall ((x (Pair Int))) (= x x))"
+               ":assumption (let ((y q)) (= y q)) :formula (= q q))",
+       clash + "(Pair Int) and the sort Pair_Int; please rename the input symbol"},
+      // a clash met only in the last expression
+      {pairs + ":assumption (let ((y q)) (= y q)) :formula (forall ((x (Pair Int))) (= x x)))",
+       clash + "Pair_Int and the sort (Pair Int); please rename the input symbol"},
+  };
+  for (const Case &c : cases) {
+    SMTBackend::AxiomTemplates templates(resourcesDir());
+    std::FILE *target = std::tmpfile();
+    SMTBackend::BenchmarkWriter writer(templates, target, translate(c.input));
+    try {
+      writer.write();
+      ADD_FAILURE() << "no clash: " << c.input;
+    } catch (const SMTBackend::NameClashException &failure) {
+      EXPECT_EQ(failure.what(), c.failure);
+    }
+    EXPECT_EQ(std::ftell(target), 0) << c.input;
+    std::fclose(target);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "resolver/ParseTreeTranslator.h"
 #include "theories/Empty.h"
 #include "theories/LogicFactories.h"
+#include "theories/TheorySortCtors.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,37 @@ TEST(LogicDeclarations, EveryNameOnceInEveryLogic) {
     ASSERT_EQ(translator.literalSorts.size(), 1u);
     EXPECT_EQ(translator.literalSorts.at(Resolver::numeralLiteral)->toString(), "Int");
     EXPECT_EQ(theory->coreTheory()->coreTheory(), theory->coreTheory());
+  }
+}
+
+// The back end asks the logic's theory for the sort constructors it treats
+// apart: exactly those the logic declares, Bool being the one Bool.
+TEST(LogicDeclarations, SortCtorsForTheBackEnd) {
+  struct Case {
+    const char *logic;
+    Theories::TheoryHelpers *(*factory)();
+    std::vector<std::string> ctors; // "Tuple": the family of tuple constructors
+  };
+  const std::vector<Case> cases = {
+      {"FiniteSetWithCard", Theories::makeSetsTheory, {"Bool", "Int", "Set"}},
+      {"ListWithLength", Theories::makeListsTheory, {"Bool", "Int", "List"}},
+      {"FiniteMap", Theories::makeMapsTheory, {"Bool", "Int", "Set", "Map"}},
+      {"FiniteRelationWithCard", Theories::makeRelationsTheory, {"Bool", "Int", "Set", "Tuple"}},
+      {"LRM", Theories::makeLrmTheory, {"Bool", "Int", "Set", "List", "Map", "Tuple"}},
+  };
+  for (const Case &row : cases) {
+    SCOPED_TRACE(row.logic);
+    const Theories::TheorySortCtors ctors = row.factory()->sortCtors();
+    std::vector<std::string> names;
+    for (const auto *ctor :
+         {&ctors.boolCtor, &ctors.intCtor, &ctors.setCtor, &ctors.listCtor, &ctors.mapCtor}) {
+      if (*ctor)
+        names.push_back((*ctor)->name.toString());
+    }
+    if (ctors.tupleCtors)
+      names.push_back("Tuple");
+    EXPECT_EQ(names, row.ctors);
+    EXPECT_EQ(ctors.boolCtor, SMTLibAbsyn::boolSortCtor);
   }
 }
 
