@@ -121,12 +121,12 @@ bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const 
                              computer);
   const auto &argSorts = function.argSorts;
   std::vector<std::int32_t> contexts;
-  if (computer.result && computer.result->kind() == 2) {
+  if (computer.result && computer.result->kind() == Visitors::PreVisitResult::Kind::UniSubArgs) {
     const auto &uniform =
         static_cast<const Visitors::UniSubArgsResult<ReflectionVisitorArgument> &>(
             *computer.result);
     contexts.assign(argSorts.size(), uniform.arg.context);
-  } else if (computer.result && computer.result->kind() == 3) {
+  } else if (computer.result && computer.result->kind() == Visitors::PreVisitResult::Kind::SubArgs) {
     const auto &each =
         static_cast<const Visitors::SubArgsResult<ReflectionVisitorArgument> &>(*computer.result);
     for (const auto &arg : each.args)

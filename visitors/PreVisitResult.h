@@ -12,7 +12,7 @@ namespace Visitors {
 class PreVisitResult : public RefCounted {
 public:
   // Unscoped, with the kinds' fixed numbers: a kind is also that number.
-  enum Kind : std::int32_t { KeepArg = 0, TryAgain = 1, UniSubArgs = 2, SubArgs = 3, ShortCut = 4 };
+  enum class Kind : std::int32_t { KeepArg = 0, TryAgain = 1, UniSubArgs = 2, SubArgs = 3, ShortCut = 4 };
 
   ~PreVisitResult() override = default;
   virtual Kind kind() const = 0;
@@ -22,7 +22,7 @@ public:
 // shared instance serves every pass (see keepArg).
 class KeepArgResult final : public PreVisitResult {
 public:
-  Kind kind() const override { return KeepArg; }
+  Kind kind() const override { return Kind::KeepArg; }
 };
 
 // Do not visit this node further; visit expression with arg in its place, so
@@ -31,7 +31,7 @@ template <class A> class TryAgainResult final : public PreVisitResult {
 public:
   TryAgainResult(CountingPtr<SMTLibAbsyn::Expression> expression, A arg)
       : expression(std::move(expression)), arg(std::move(arg)) {}
-  Kind kind() const override { return TryAgain; }
+  Kind kind() const override { return Kind::TryAgain; }
 
   CountingPtr<SMTLibAbsyn::Expression> expression;
   A arg;
@@ -41,7 +41,7 @@ public:
 template <class A> class UniSubArgsResult final : public PreVisitResult {
 public:
   explicit UniSubArgsResult(A arg) : arg(std::move(arg)) {}
-  Kind kind() const override { return UniSubArgs; }
+  Kind kind() const override { return Kind::UniSubArgs; }
 
   A arg;
 };
@@ -50,7 +50,7 @@ public:
 template <class A> class SubArgsResult final : public PreVisitResult {
 public:
   explicit SubArgsResult(std::vector<A> args) : args(std::move(args)) {}
-  Kind kind() const override { return SubArgs; }
+  Kind kind() const override { return Kind::SubArgs; }
 
   std::vector<A> args;
 };
@@ -59,7 +59,7 @@ public:
 template <class R> class ShortCutResult final : public PreVisitResult {
 public:
   explicit ShortCutResult(R value) : value(std::move(value)) {}
-  Kind kind() const override { return ShortCut; }
+  Kind kind() const override { return Kind::ShortCut; }
 
   R value;
 };

@@ -140,8 +140,8 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     // A copy: the visitor keeps its answer until its next visit sets another.
     CountingPtr<PreVisitResult> answer = pre.result;
     const PreVisitResult::Kind kind =
-        answer == keepArg() ? PreVisitResult::KeepArg : answer->kind();
-    if (kind == PreVisitResult::TryAgain) {
+        answer == keepArg() ? PreVisitResult::Kind::KeepArg : answer->kind();
+    if (kind == PreVisitResult::Kind::TryAgain) {
       auto &again = static_cast<TryAgainResult<A> &>(*answer);
       if (!again.expression)
         throw std::logic_error("try again without an expression");
@@ -152,7 +152,7 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       arguments.push_back(again.arg);
       continue;
     }
-    if (kind == PreVisitResult::ShortCut) {
+    if (kind == PreVisitResult::Kind::ShortCut) {
       results.push_back(static_cast<ShortCutResult<R> &>(*answer).value);
       finish();
       continue;
@@ -180,10 +180,10 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
       }
     }
     arguments.push_back(std::move(arg));
-    if (kind == PreVisitResult::UniSubArgs) {
+    if (kind == PreVisitResult::Kind::UniSubArgs) {
       const A &childArg = static_cast<UniSubArgsResult<A> &>(*answer).arg;
       arguments.insert(arguments.end(), count, childArg);
-    } else if (kind == PreVisitResult::SubArgs) {
+    } else if (kind == PreVisitResult::Kind::SubArgs) {
       const std::vector<A> &childArgs = static_cast<SubArgsResult<A> &>(*answer).args;
       if (childArgs.size() != count)
         throw std::logic_error("sub-arguments do not match the children");

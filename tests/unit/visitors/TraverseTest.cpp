@@ -243,11 +243,11 @@ TEST(Traverse, KeepArgIsOneSharedInstance) {
 
 TEST(PreVisitResult, EachFactoryMakesItsKind) {
   using Result = Visitors::PreVisitResult;
-  EXPECT_EQ(Visitors::keepArg()->kind(), Result::KeepArg);
-  EXPECT_EQ(Visitors::tryAgain(Expr(), 0)->kind(), Result::TryAgain);
-  EXPECT_EQ(Visitors::uniSubArgs(0)->kind(), Result::UniSubArgs);
-  EXPECT_EQ(Visitors::subArgs(std::vector<int>{})->kind(), Result::SubArgs);
-  EXPECT_EQ(Visitors::shortCut(0)->kind(), Result::ShortCut);
+  EXPECT_EQ(Visitors::keepArg()->kind(), Result::Kind::KeepArg);
+  EXPECT_EQ(Visitors::tryAgain(Expr(), 0)->kind(), Result::Kind::TryAgain);
+  EXPECT_EQ(Visitors::uniSubArgs(0)->kind(), Result::Kind::UniSubArgs);
+  EXPECT_EQ(Visitors::subArgs(std::vector<int>{})->kind(), Result::Kind::SubArgs);
+  EXPECT_EQ(Visitors::shortCut(0)->kind(), Result::Kind::ShortCut);
 }
 
 TEST(PostVisitExpression, ForwardsTheSortOnly) {
