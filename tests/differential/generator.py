@@ -48,13 +48,12 @@ class Declarations:
 class Benchmark:
     """A generated benchmark: declarations, assumptions and the conjuncts of the formula."""
 
-    def __init__(self, name, logic, kind, decls, model, printer):
+    def __init__(self, name, logic, kind, decls, model):
         self.name = name
         self.logic = logic
         self.kind = kind  # planted, law or free
         self.decls = decls
         self.model = model
-        self.printer = printer
         self.atoms = []  # (term, where): where is "assumption" or "formula"
         self.law = None  # index in atoms of the negated law
 
@@ -62,26 +61,27 @@ class Benchmark:
     def status(self):
         return {"planted": "sat", "law": "unsat"}.get(self.kind)
 
-    def text(self, with_status=False, atoms=None, comment=True):
+    def text(self, with_status=False, atoms=None, decls=None, comment=True):
+        """The benchmark, or a variant of it with other atoms or fewer declarations."""
         atoms = self.atoms if atoms is None else atoms
-        p = self.printer
-        p.rng = random.Random(self.name)  # the same text for the same atoms
+        decls = decls or self.decls
+        p = terms.Printer(decls.synonyms, random.Random(self.name))
         lines = []
         if comment:
-            lines += self.comment()
+            lines += self.comment(decls)
         lines.append(f"(benchmark {self.name}")
         lines.append(f"  :logic {self.logic}")
         if with_status and self.status:
             lines.append(f"  :status {self.status}")
-        sort_decls = [f"({n} 0)" for n in self.decls.sorts]
-        sort_decls += [f"({n} {sorts.text(s)})" for s, n in self.decls.synonyms.items()]
+        sort_decls = [f"({n} 0)" for n in decls.sorts]
+        sort_decls += [f"({n} {sorts.text(s)})" for s, n in decls.synonyms.items()]
         if sort_decls:
             lines.append("  :extrasorts (" + " ".join(sort_decls) + ")")
-        funs = [f"({n} {p.sort(s)})" for n, s in self.decls.constants]
+        funs = [f"({n} {p.sort(s)})" for n, s in decls.constants]
         funs += [f"({n} {' '.join(p.sort(s) for s in args)} {p.sort(r)})"
-                 for n, args, r in self.decls.functions]
+                 for n, args, r in decls.functions]
         macros = [f"({n} ({' '.join(f'({v} {p.sort(s)})' for v, s in params)}) "
-                  f"{p.term(body)})" for n, params, body in self.decls.macros]
+                  f"{p.term(body)})" for n, params, body in decls.macros]
         if funs:
             lines.append("  :extrafuns (" + " ".join(funs) + ")")
         if macros:
@@ -95,13 +95,15 @@ class Benchmark:
         lines.append("  :formula " + p.term(terms.conj(formula)) + ")")
         return "\n".join(lines) + "\n"
 
-    def comment(self):
+    def comment(self, decls=None):
+        decls = decls or self.decls
         out = [f"; {self.kind} benchmark" + (f", {self.status} by construction"
                                              if self.status else "")]
         if self.kind in ("planted", "law") and self.model:
             shown = [f"{n} = {sorts.value_text(self.model.constants[n], s)}"
-                     for n, s in self.decls.constants]
-            sizes = [f"{n} has {k} elements" for n, k in self.model.universes.items()]
+                     for n, s in decls.constants]
+            sizes = [f"{n} has {k} elements" for n, k in self.model.universes.items()
+                     if n in decls.sorts]
             out.append("; model: " + "; ".join(sizes + shown))
         if self.kind == "law":
             out.append("; the last conjunct negates a law that holds in every model")
@@ -285,24 +287,24 @@ class Generator:
                 P.append((3, self.make_length))
         elif s == BOOL:
             P += [(2, self.make_not), (3, self.make_connective), (4, self.make_eq),
-                  (1, self.make_distinct), (3, self.make_compare), (2, self.make_quantifier),
+                  (1, self.make_distinct), (3, self.make_compare), (3, self.make_quantifier),
                   (0.3, self.make_trivial_chain)]
             if "Set" in has:
                 P += [(3, self.make_in), (2, self.make_subset)]
         elif sorts.is_set(s):
             P += [(3, self.make_insert), (3, self.make_set_op)]
             if "Map" in has:
-                P += [(2, self.make_domain), (2, self.make_range)]
+                P += [(3, self.make_domain), (3, self.make_range)]
             if "Tuple" in has and sorts.is_tuple(s[1]):
-                P.append((3, self.make_product))
+                P.append((4, self.make_product))
             if "List" in has and "Set" in has and len(has) == 4:
-                P.append((2, self.make_elems))
+                P.append((3, self.make_elems))
                 if s[1] == INT:
-                    P.append((1, self.make_inds))
+                    P.append((3, self.make_inds))
         elif sorts.is_list(s):
             P += [(3, self.make_cons), (2, self.make_append), (2, self.make_tail)]
         elif sorts.is_map(s):
-            P += [(3, self.make_overwrite), (2, self.make_restrict)]
+            P += [(3, self.make_overwrite), (3, self.make_restrict)]
         elif sorts.is_tuple(s):
             P.append((3, self.make_tuple))
         return P
@@ -725,15 +727,96 @@ class Generator:
         ]
         return self.rng.choice(laws)()
 
+    # Edge atoms: equations that hold inside lists and domains but not outside, where the
+    # values are left open. A planted model takes them true or false at random, so a
+    # translation that ties open values together makes a planted benchmark unsat.
+
+    def position(self, l):
+        """A position near the ends of a list: inside, just past the end, or negative."""
+        length = I("length", [l], INT)
+        return self.rng.choice([num(self.rng.randint(0, 3)), length,
+                                I("+", [length, num(self.rng.randint(0, 2))], INT),
+                                I("-", [num(0), num(1)], INT), self.small(INT)])
+
+    def edge_atom(self):
+        edges = []
+        if "List" in self.ctors:
+            edges += [self.edge_lists] * 2
+        if "Map" in self.ctors:
+            edges += [self.edge_maps] * 2
+        if len(self.ctors) == 4:
+            edges.append(self.edge_lrm)
+        return self.rng.choice(edges)() if edges else None
+
+    def edge_lists(self):
+        e = self.element_sort()
+        s = sorts.list_of(e)
+        l, m = self.small(s), self.small(s)
+        x = self.small(e)
+        i, j = self.position(l), self.position(l)
+        nth = lambda k, u: I("nth", [k, u], e)  # noqa: E731
+        edges = [
+            lambda: E("=", [nth(i, I("cons", [x, l], s)), nth(I("-", [i, num(1)], INT), l)]),
+            lambda: E("=", [nth(i, I("append", [l, m], s)), nth(i, l)]),
+            lambda: E("=", [nth(i, I("append", [l, m], s)),
+                            nth(I("-", [i, I("length", [l], INT)], INT), m)]),
+            lambda: E("=", [I("head", [I("append", [l, m], s)], e), I("head", [l], e)]),
+            lambda: E("=", [I("head", [l], e), nth(num(0), l)]),
+            lambda: E("=", [I("tail", [I("append", [l, m], s)], s),
+                            I("append", [I("tail", [l], s), m], s)]),
+            lambda: E("=", [nth(i, l), nth(j, l)]),
+            lambda: E("=", [I("head", [I("tail", [l], s)], e), nth(num(1), l)]),
+            lambda: E("=", [I("length", [I("tail", [l], s)], INT),
+                            I("-", [I("length", [l], INT), num(1)], INT)]),
+        ]
+        return self.rng.choice(edges)()
+
+    def edge_maps(self):
+        maps = [t for t in self.pool if sorts.is_map(t)]
+        m_sort = self.rng.choice(maps) if maps else sorts.map_of(self.base_sort(),
+                                                                 self.base_sort())
+        k_sort, v_sort = m_sort[1], m_sort[2]
+        m = self.small(m_sort)
+        k, j = self.small(k_sort), self.small(k_sort)
+        v = self.small(v_sort)
+        s = self.small(sorts.set_of(k_sort))
+        ap = lambda u, key: I("apply", [u, key], v_sort)  # noqa: E731
+        empty = const("emptyMap", m_sort, "emptyMap", cast=True)
+        edges = [
+            lambda: E("=", [ap(I("overwrite", [m, k, v], m_sort), j), ap(m, j)]),
+            lambda: E("=", [ap(I("restrict", [m, s], m_sort), j), ap(m, j)]),
+            lambda: E("=", [ap(I("subtract", [m, s], m_sort), j), ap(m, j)]),
+            lambda: E("=", [ap(empty, k), ap(empty, j)]),
+            lambda: E("=", [ap(m, k), ap(I("overwrite", [m, k, ap(m, k)], m_sort), k)]),
+            lambda: E("=", [ap(I("overwrite", [m, k, v], m_sort), j),
+                            ap(I("overwrite", [empty, k, v], m_sort), j)]),
+        ]
+        return self.rng.choice(edges)()
+
+    def edge_lrm(self):
+        e = self.element_sort()
+        l = self.small(sorts.list_of(e))
+        edges = [lambda: I("in", [I("nth", [self.position(l), l], e),
+                                  I("elems", [l], sorts.set_of(e))], BOOL)]
+        maps = [t for t in self.pool if sorts.is_map(t)]
+        if maps:
+            m_sort = self.rng.choice(maps)
+            m, k = self.small(m_sort), self.small(m_sort[1])
+            edges.append(lambda: I("in", [I("apply", [m, k], m_sort[2]),
+                                          I("range", [m], sorts.set_of(m_sort[2]))], BOOL))
+        return self.rng.choice(edges)()
+
     # The benchmark -----------------------------------------------------------------------
 
     def atom(self):
         return self.term(BOOL, self.rng.randint(2, 4))
 
-    def planted_atom(self):
+    def planted_atom(self, edge=False):
         """An atom true in the model, or None when none was found in a few draws."""
         for _ in range(8):
-            t = self.atom()
+            t = self.edge_atom() if edge else self.atom()
+            if t is None:
+                return None
             try:
                 v = self.model.evaluate(t)
             except NotEvaluable:
@@ -747,8 +830,7 @@ class Generator:
     def generate(self):
         self.declare()
         name = f"g{self.seed}"
-        b = Benchmark(name, self.logic, self.kind, self.decls, self.model,
-                      terms.Printer(self.decls.synonyms))
+        b = Benchmark(name, self.logic, self.kind, self.decls, self.model)
         atoms = []
         count = self.rng.randint(1, 4)
         if self.kind == "free":
@@ -756,8 +838,11 @@ class Generator:
                 t = self.atom()
                 atoms.append(terms.negate(t) if self.rng.random() < 0.3 else t)
         else:
-            for _ in range(count if self.kind == "planted" else count - 1):
-                t = self.planted_atom()
+            edge = self.rng.random() < 0.4
+            if edge:  # few other atoms, so that a solver meets the open values soon
+                count = min(count, 2)
+            for k in range(count if self.kind == "planted" else count - 1):
+                t = self.planted_atom(edge=edge and k == 0)
                 if t is not None:
                     atoms.append(t)
         for t in atoms:
@@ -770,7 +855,7 @@ class Generator:
                 holds = True
             if not holds:
                 raise AssertionError(f"{name}: a law is false in the model: "
-                                     + b.printer.term(law))
+                                     + terms.Printer().term(law))
             b.law = len(b.atoms)
             b.atoms.append((terms.negate(law), "formula"))
         if self.kind == "planted":

@@ -30,10 +30,12 @@ sys.path.insert(0, HERE)
 import generator  # noqa: E402
 import known_issues  # noqa: E402
 import reducer  # noqa: E402
+import shrink  # noqa: E402
 import sides  # noqa: E402
 import solvers  # noqa: E402
 
 SKIPPED = 77
+PRIORITY = ("translation", "rejected", "wrong", "disagreement")
 
 
 class Result:
@@ -130,25 +132,12 @@ def first_line(message):
 
 
 def reduce_finding(pipeline, r, finding, seconds):
+    """(comment lines, reduced text)."""
     keeps = property_of(pipeline, r, finding)
-    if finding[0] == "wrong" and r.bench is not None:
-        # Only dropping atoms keeps a planted model a model, and keeps a negated law.
-        b = r.bench
-        atoms = list(b.atoms)
-        deadline = time.monotonic() + seconds
-        k = 0
-        while k < len(atoms) and time.monotonic() < deadline:
-            if b.law is not None and atoms[k] is b.atoms[b.law]:
-                k += 1
-                continue
-            trial = atoms[:k] + atoms[k + 1:]
-            if keeps(b.text(atoms=trial, comment=False)):
-                atoms = trial
-            else:
-                k += 1
-        return b.comment(), b.text(with_status=True, atoms=atoms, comment=False)
     if finding[0] == "wrong":
-        return [], r.text  # a regression: kept as it is
+        if r.bench is None:
+            return [], r.text  # a regression: kept as it is
+        return shrink.reduce(r.bench, keeps, seconds)
     return [], reducer.reduce(r.text, keeps, seconds)
 
 
@@ -156,7 +145,7 @@ def save_finding(folder, r, finding, reduced, comment):
     os.makedirs(folder, exist_ok=True)
     stem = os.path.join(folder, f"{os.path.basename(r.name).replace('.smt', '')}_{finding[0]}")
     answers = ", ".join(f"{s} {a.verdict}" for s, a in sorted(r.answers.items()))
-    head = [f"; finding: {finding[0]}: {finding[1]}",
+    head = [f"; finding: {k}: {d}" for k, d in r.findings] + [
             f"; answers on the original: {answers or 'none'}"] + comment
     with open(stem + ".smt", "w") as f:
         f.write("\n".join(head) + "\n" + reduced)
@@ -207,6 +196,8 @@ def main():
                     help="folder for reduced findings")
     ap.add_argument("--reduce-time", type=float, default=300,
                     help="seconds spent reducing each finding")
+    ap.add_argument("--reduce-limit", type=int, default=10,
+                    help="findings reduced at most; the others are saved as they are")
     ap.add_argument("--regressions", default=os.path.join(HERE, "regressions"),
                     help="folder of benchmarks with a known status, run first")
     ap.add_argument("--verbose", action="store_true", help="one line per benchmark")
@@ -244,12 +235,25 @@ def main():
     elapsed = time.monotonic() - start
 
     findings = [(r, f) for r in results for f in r.findings]
-    saved = []
-    for r, f in findings:
-        print(f"reducing {r.name}: {f[0]}", flush=True)
-        comment, reduced = reduce_finding(pipeline, r, f, args.reduce_time)
-        path = save_finding(args.findings, r, f, reduced, comment)
-        saved.append(path)
+    reduced_count = 0
+    for r in results:
+        if not r.findings:
+            continue
+        # One reduction a benchmark, for its first finding in the order of PRIORITY.
+        first = min(r.findings, key=lambda f: PRIORITY.index(f[0]))
+        if reduced_count < args.reduce_limit:
+            reduced_count += 1
+            print(f"reducing {r.name}: {first[0]}", flush=True)
+            comment, reduced = reduce_finding(pipeline, r, first, args.reduce_time)
+        else:
+            comment, reduced = [], r.text
+        try:
+            after = pipeline.answers(reduced)
+            comment.append("; answers on the reduced benchmark: " + ", ".join(
+                f"{s} {a.verdict}" for s, a in sorted(after.items())))
+        except sides.TranslationFailure as e:
+            comment.append(f"; the reduced benchmark: {e}".replace("\n", " "))
+        path = save_finding(args.findings, r, first, reduced, comment)
         print(f"  saved {path}\n    " + reduced.replace("\n", "\n    "))
 
     print_summary(tally, len(regressions), findings, elapsed)
