@@ -97,6 +97,12 @@ void ScriptWriter::writeHeader(OutputBuffer &out) {
     out << "(set-option :strings-exp true)\n";
   if (encodings->options.setsExt)
     out << "(set-option :sets-ext true)\n";
+  // The only quantifiers are those of the axioms of inds and elems for
+  // closed lists, each bounded by a list's positions or a set's members,
+  // which cvc5 decides by instantiating them over those bounds.
+  if (encodings->listSets.axiomsBounded() && encodings->maps.axiomsGround() &&
+      !encodings->options.inputQuantifiers)
+    out << "(set-option :fmf-bound true)\n";
   if (!benchmark->status.empty())
     out << "(set-info :status " << benchmark->status << ")\n";
 }
@@ -160,7 +166,7 @@ void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
       writeTerm(functions, *benchmark->theory, *encodings, body, bound);
     } catch (const TermLetFound &) {
       functions.truncate(start);
-      axiom = Substitutions::eliminateLets(axiom);
+      axiom = withoutLets(axiom);
       continue;
     }
     functions << ")\n";
@@ -168,15 +174,22 @@ void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
   }
 }
 
-void ScriptWriter::writeFormula(OutputBuffer &out, CountingPtr<Expression> &expression,
-                                const SMTLibAbsyn::PrinterArgument::Names &bound) {
+CountingPtr<Expression> ScriptWriter::withoutLets(const CountingPtr<Expression> &expression) {
+  if (!encodings->ctors.mapCtor)
+    return Substitutions::eliminateLets(expression);
+  SortCatalog &sorts = encodings->sorts;
+  return Substitutions::eliminateLets(
+      expression, [&sorts](const SMTLibAbsyn::LetBinder &let) { return bindsMap(let, sorts); });
+}
+
+void ScriptWriter::writeFormula(OutputBuffer &out, CountingPtr<Expression> &expression) {
   const std::size_t start = out.size();
   try {
-    writeTerm(out, *benchmark->theory, *encodings, expression, bound);
+    writeTerm(out, *benchmark->theory, *encodings, expression);
   } catch (const TermLetFound &) {
     out.truncate(start);
-    expression = Substitutions::eliminateLets(expression);
-    writeTerm(out, *benchmark->theory, *encodings, expression, bound);
+    expression = withoutLets(expression);
+    writeTerm(out, *benchmark->theory, *encodings, expression);
   }
 }
 

@@ -45,10 +45,11 @@ private:
   void declareSorts();
   void declareFunctions();
   void writeAssertions();
-  // Prints expression (a closed formula, or with bound around it);
-  // eliminates its lets whose body is a term first when it has some.
-  void writeFormula(SMTBackend::OutputBuffer &out, CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const SMTLibAbsyn::PrinterArgument::Names &bound = nullptr);
+  // Prints a closed formula; eliminates its lets whose body is a term
+  // first when it has some (and those that bind maps, TermPrinter.h).
+  void writeFormula(SMTBackend::OutputBuffer &out, CountingPtr<SMTLibAbsyn::Expression> &expression);
+  CountingPtr<SMTLibAbsyn::Expression>
+  withoutLets(const CountingPtr<SMTLibAbsyn::Expression> &expression);
   // The definition of a macro, from its axiom (forall params: f(params) = body).
   void defineMacro(const Resolver::Benchmark::Macro &macro);
 

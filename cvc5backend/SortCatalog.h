@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Cvc5Backend {
@@ -27,6 +28,8 @@ struct SortFacts {
   bool finite = false;
   // A map sort occurs inside this sort (the sort itself not counted).
   bool holdsMap = false;
+  // The map sorts inside this sort (the sort itself not counted).
+  std::vector<const SortFacts *> innerMaps;
   // The columns of the sort in a relation: the components of a tuple, each
   // tuple among them opened up in turn; any other sort is one column.
   std::vector<std::string> columns;
@@ -60,6 +63,8 @@ public:
 
   // The map sorts met so far, in order.
   const std::vector<const SortFacts *> &mapSorts() const { return mapSortsMet; }
+  // Whether a map sort occurs inside a sort met so far.
+  bool isNestedMap(const SortFacts &map) const { return nestedMaps.count(&map) != 0; }
   // Whether a list sort has been met.
   bool metListSort() const { return listSortMet; }
 
@@ -94,6 +99,7 @@ private:
   const CountingPtr<SMTLibAbsyn::Sort> heldInt;
   std::vector<const SortFacts *> mapSortsMet;
   bool listSortMet = false;
+  std::unordered_set<const SortFacts *> nestedMaps;
 };
 
 } // namespace Cvc5Backend

@@ -7,6 +7,15 @@ namespace Cvc5Backend {
 
 using SMTLibAbsyn::PrinterArgument;
 
+bool bindsMap(const SMTLibAbsyn::LetBinder &let, SortCatalog &sorts) {
+  for (const auto &sort : let.sorts) {
+    const SortFacts &facts = sorts.facts(sort);
+    if (facts.kind == SortKind::Map || facts.holdsMap)
+      return true;
+  }
+  return false;
+}
+
 void TermPrinterPreVisitor::startNode() {
   printing.out << arg.prefix;
   printing.starts.push_back(printing.out.size());
@@ -40,7 +49,7 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
     result = Visitors::keepArg();
     return;
   }
-  printing.open.push_back({application.close, {}});
+  printing.open.push_back({application.close, {}, application.operation, application.operand});
   if (application.listedPrefixes) {
     result = listedResult.make([&](std::vector<PrinterArgument> &childArgs) {
       for (std::string &prefix : application.prefixes)
@@ -58,7 +67,8 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
 }
 
 void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
-  if (!node->getSort()->equals(SMTLibAbsyn::boolSort))
+  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) ||
+      (printing.watchMaps && bindsMap(*node, printing.encodings.sorts)))
     throw TermLetFound();
   // A let around a formula stays; its bindings are parallel, as those of
   // a let of SMT-LIB 2.6, and seen by the body only.
@@ -91,6 +101,7 @@ void TermPrinterPreVisitor::visitQuantifiedExpression(
     result = Visitors::uniSubArgs(PrinterArgument{bodyNames, std::string()});
     return;
   }
+  printing.encodings.options.inputQuantifiers = true;
   printing.out << (node->quantifier == 0 ? "(forall (" : "(exists (");
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string symbol = printing.boundNames.enter(node->names[i]);
@@ -109,8 +120,13 @@ void TermPrinterPostVisitor::closeNode(bool ground) {
   result = TermFacts{start, printing.out.size(), ground};
 }
 
-void TermPrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &) {
+void TermPrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
   closeNode(false);
+  if (!printing.watchMaps)
+    return;
+  const SortFacts &sort = printing.encodings.sorts.facts(node->sort);
+  if (sort.kind == SortKind::Map)
+    printing.observations.push_back({Operation::MapValue, &sort, false, {}});
 }
 
 void TermPrinterPostVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &) {
@@ -119,13 +135,46 @@ void TermPrinterPostVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal
 
 void TermPrinterPostVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
   bool ground = true;
+  // A constant's answers are still those of its own pre-visit.
+  Operation operation = printing.application.operation;
+  const SortFacts *operand = printing.application.operand;
   if (node->numChildren() > 0) {
-    printing.out << printing.open.back().close;
+    const TermPrinting::Open &opened = printing.open.back();
+    printing.out << opened.close;
+    operation = opened.operation;
+    operand = opened.operand;
     printing.open.pop_back();
     for (const TermFacts &child : *sub)
       ground = ground && child.ground;
   }
   closeNode(ground);
+  if (printing.watchMaps || printing.watchListSets)
+    observe(*node, operation, operand);
+}
+
+void TermPrinterPostVisitor::observe(const SMTLibAbsyn::FunctionApp &node, Operation operation,
+                                     const SortFacts *operand) {
+  auto &observations = printing.observations;
+  const bool closed = result.ground;
+  auto make = [&](Operation seen, const SortFacts *sort) {
+    Observation made{seen, sort, closed, &printing.out, {}, -1};
+    made.spans[0] = {result.start, result.end};
+    for (std::size_t i = 0; i < sub->size() && i < 3; ++i)
+      made.spans[i + 1] = {(*sub)[i].start, (*sub)[i].end};
+    if (!sub->empty())
+      made.inner = sub->front().observation;
+    observations.push_back(made);
+    return static_cast<std::int32_t>(observations.size() - 1);
+  };
+  if (printing.watchMaps) {
+    const SortFacts &sort = printing.encodings.sorts.facts(node.function->resultSort);
+    if (sort.kind == SortKind::Map)
+      make(Operation::MapValue, &sort);
+  }
+  if (operation == Operation::Other || operation == Operation::Domain ||
+      operation == Operation::Nil)
+    return;
+  result.observation = make(operation, operand);
 }
 
 void TermPrinterPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &) {
@@ -158,8 +207,13 @@ TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Enc
     printing.boundNames.hold(node->head);
   TermPrinterPreVisitor pre(printing);
   TermPrinterPostVisitor post(printing);
-  return Visitors::traverse<PrinterArgument, TermFacts>(expression, PrinterArgument{bound, {}},
-                                                        pre, post);
+  TermFacts facts =
+      Visitors::traverse<PrinterArgument, TermFacts>(expression, PrinterArgument{bound, {}}, pre, post);
+  if (!printing.observations.empty()) {
+    encodings.maps.record(printing.observations);
+    encodings.listSets.record(printing.observations);
+  }
+  return facts;
 }
 
 } // namespace Cvc5Backend

@@ -19,9 +19,14 @@ class Theory;
 
 namespace Cvc5Backend {
 
-// Raised by the printer at a let whose body is a term: the expression is
-// to be printed again once such lets are eliminated.
+// Raised by the printer at a let whose body is a term, and in a logic
+// with maps at a let that binds a map (whose uses the map encoding wants
+// to see as closed terms): the expression is to be printed again once such
+// lets are eliminated.
 struct TermLetFound {};
+
+// Whether a let around a formula binds a map or something holding one.
+bool bindsMap(const SMTLibAbsyn::LetBinder &let, SortCatalog &sorts);
 
 // What printing a node found out: where its text lies in the output, and
 // whether it refers to no bound variable.
@@ -29,12 +34,16 @@ struct TermFacts {
   std::size_t start = 0;
   std::size_t end = 0;
   bool ground = true;
+  // The observation made of the node, by its place (-1: none).
+  std::int32_t observation = -1;
 };
 
 // State of printing one expression, shared by the two visitors.
 struct TermPrinting {
   TermPrinting(Theories::Theory &theory, Encodings &encodings, SMTBackend::OutputBuffer &out)
-      : theory(theory), encodings(encodings), out(out), application(encodings, out) {}
+      : theory(theory), encodings(encodings), out(out), application(encodings, out),
+        watchMaps(encodings.ctors.mapCtor),
+        watchListSets(encodings.ctors.listCtor && encodings.ctors.setCtor) {}
 
   Theories::Theory &theory;
   Encodings &encodings;
@@ -46,10 +55,17 @@ struct TermPrinting {
   struct Open {
     const char *close;
     std::vector<std::string> bound;
+    Operation operation = Operation::Other;
+    const SortFacts *operand = nullptr;
   };
   std::vector<Open> open;
   // Where the text of each node being printed starts, innermost last.
   std::vector<std::size_t> starts;
+  // What the encodings of maps and of list positions and elements are
+  // told once the whole expression is printed.
+  const bool watchMaps;
+  const bool watchListSets;
+  std::vector<Observation> observations;
 };
 
 // Writes each node's opening: its prefix, then a symbol or the opening of
@@ -95,6 +111,8 @@ public:
 private:
   // Closes the innermost open node; the result spans from its start.
   void closeNode(bool ground);
+  // Notes what the encodings look at in an application, once it is printed.
+  void observe(const SMTLibAbsyn::FunctionApp &node, Operation operation, const SortFacts *operand);
 
   TermPrinting &printing;
 };

@@ -6,6 +6,8 @@
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
+#include <functional>
+
 namespace Substitutions {
 
 // Entry i replaces the variable with index i at the current node: a
@@ -44,6 +46,8 @@ public:
 
   // The environment array of the pass; every pre-visit enters its scope.
   LetStack stack;
+  // Lets around formulas that go as well (null: none).
+  const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved = nullptr;
 
 private:
   Visitors::ReusableUniSubArgs<LetScope> quantifierResult;
@@ -79,5 +83,10 @@ eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
               const LetEnvironment &environment);
 CountingPtr<SMTLibAbsyn::Expression>
 eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression);
+// The same, also removing each let around a formula for which alsoRemoved
+// is true.
+CountingPtr<SMTLibAbsyn::Expression>
+eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
+              const std::function<bool(const SMTLibAbsyn::LetBinder &)> &alsoRemoved);
 
 } // namespace Substitutions
