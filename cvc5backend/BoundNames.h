@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Cvc5Backend {
 
@@ -16,11 +17,17 @@ public:
   std::string enter(const std::string &inputName);
   // Keeps symbol, bound around everything printed, from being given.
   void hold(const std::string &symbol) { ++inScope[symbol]; }
-  // Ends the scope of a symbol that enter gave.
+  // Ends the scope of a symbol that enter gave; scopes end innermost first.
   void leave(const std::string &symbol);
 
 private:
   std::unordered_map<std::string, unsigned> inScope;
+  // Per base in scope, the suffixes handed out, innermost last, and the
+  // base of each suffixed symbol. Scopes nest, so while base_k is in scope
+  // so are the earlier ones, and the next free suffix lies above the last:
+  // a chain of binders of one name costs no search from _1.
+  std::unordered_map<std::string, std::vector<unsigned long>> suffixes;
+  std::unordered_map<std::string, std::string> baseOf;
 };
 
 } // namespace Cvc5Backend

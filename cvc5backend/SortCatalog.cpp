@@ -89,7 +89,7 @@ void SortCatalog::describe(SortFacts &facts) {
   }
   facts.holdsMap = !facts.innerMaps.empty();
 
-  if (ctors.boolCtor && ctor == ctors.boolCtor) {
+  if (ctor == SMTLibAbsyn::boolSortCtor) {
     facts.kind = SortKind::Bool;
     facts.text = facts.ident = "Bool";
     facts.finite = true;
