@@ -5,11 +5,8 @@
 #include "backend/SortCollector.h"
 #include "substitutions/BenchmarkLetElimination.h"
 #include "substitutions/LetElimination.h"
-#include "theories/LRM.h"
-#include "theories/Lists.h"
-#include "theories/Maps.h"
-#include "theories/Relations.h"
-#include "theories/Sets.h"
+#include "theories/Theory.h"
+#include "theories/TheorySortCtors.h"
 #include "theories/TupleSortCtor.h"
 
 #include <cstdint>
@@ -33,36 +30,13 @@ BenchmarkWriter::BenchmarkWriter(AxiomTemplates &templates, std::FILE *target,
                                  CountingPtr<Resolver::Benchmark> benchmark)
     : templates(templates), target(target), benchmark(std::move(benchmark)),
       relationAxioms(out, mangler, identifiers), theory(this->benchmark->theory) {
-  Theories::TheoryHelpers *helpers = this->benchmark->theory;
-  if (!helpers)
-    return;
-  auto *core = helpers->coreTheory();
-  if (auto *sets = dynamic_cast<Theories::Sets *>(helpers)) {
-    boolCtor = core->boolCtor;
-    intCtor = sets->integers->intCtor;
-    setCtor = sets->setCtor;
-  } else if (auto *lists = dynamic_cast<Theories::Lists *>(helpers)) {
-    boolCtor = core->boolCtor;
-    intCtor = lists->integers->intCtor;
-    listCtor = lists->listCtor;
-  } else if (auto *maps = dynamic_cast<Theories::Maps *>(helpers)) {
-    boolCtor = core->boolCtor;
-    intCtor = maps->sets->integers->intCtor;
-    setCtor = maps->sets->setCtor;
-    mapCtor = maps->mapCtor;
-  } else if (auto *relations = dynamic_cast<Theories::Relations *>(helpers)) {
-    boolCtor = core->boolCtor;
-    intCtor = relations->sets->integers->intCtor;
-    setCtor = relations->sets->setCtor;
-    tupleCtors = relations->tupleSorts;
-  } else if (auto *lrm = dynamic_cast<Theories::LRM *>(helpers)) {
-    boolCtor = core->boolCtor;
-    intCtor = lrm->integers->intCtor;
-    setCtor = lrm->sets->setCtor;
-    listCtor = lrm->lists->listCtor;
-    mapCtor = lrm->maps->mapCtor;
-    tupleCtors = lrm->relations->tupleSorts;
-  }
+  const Theories::TheorySortCtors ctors(this->benchmark->theory);
+  boolCtor = ctors.boolCtor;
+  intCtor = ctors.intCtor;
+  setCtor = ctors.setCtor;
+  listCtor = ctors.listCtor;
+  mapCtor = ctors.mapCtor;
+  tupleCtors = ctors.tupleCtors;
 }
 
 void BenchmarkWriter::write() {

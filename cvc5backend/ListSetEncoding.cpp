@@ -115,9 +115,8 @@ void ListSetEncoding::writeBoundedAxioms(OutputBuffer &out, const ListSort &entr
   const std::string &positionOf = entry.symbols[2];
   out << "; The lists that inds and elems are applied to are closed terms: the axioms hold for "
          "each of them.\n";
-  // The positions in the set are also no more than the list's positions by
-  // its cardinality: a third axiom, bound by the set, slows cvc5's
-  // instantiation over the bounds.
+  // With its cardinality the set holds no other position; an axiom saying
+  // so, bound by the set, slows cvc5's instantiation over the bounds.
   for (const std::string &l : entry.inds.lists) {
     const std::string set = "(" + inds + " " + l + ")";
     out << "(assert (forall ((?i Int)) (=> (and (<= 0 ?i) (< ?i (seq.len " << l << "))) "

@@ -54,36 +54,23 @@ void MapEncoding::writeDeclarations(OutputBuffer &out) {
 }
 
 void MapEncoding::record(const std::vector<Observation> &observations) {
-  for (const Observation &seen : observations) {
-    switch (seen.operation) {
-    case Operation::MapValue:
-    case Operation::EmptyMap:
-    case Operation::Apply:
-    case Operation::Overwrite:
-    case Operation::Range:
-    case Operation::Restrict:
-    case Operation::Subtract:
-      record(seen);
-      break;
-    case Operation::Other:
-    case Operation::Domain:
-    case Operation::Nil:
-    case Operation::Cons:
-    case Operation::Append:
-    case Operation::Nth:
-    case Operation::Inds:
-    case Operation::Elems:
-      break;
-    }
-  }
+  for (const Observation &seen : observations)
+    record(seen);
 }
 
 void MapEncoding::record(const Observation &seen) {
+  const Operation operation = seen.operation;
+  const bool onMaps = operation == Operation::MapValue || operation == Operation::EmptyMap ||
+                      operation == Operation::Apply || operation == Operation::Overwrite ||
+                      operation == Operation::Range || operation == Operation::Restrict ||
+                      operation == Operation::Subtract;
+  if (!onMaps)
+    return;
   ClosedTerms &closed = entry(*seen.sort).closed;
   // Past the bound of groundSuffices no text is needed any more.
   if (closed.open || closed.terms.size() > kMostTerms)
     return;
-  if (!seen.closed || seen.operation == Operation::Range) {
+  if (!seen.closed || operation == Operation::Range) {
     closed.open = true;
     return;
   }
@@ -91,39 +78,21 @@ void MapEncoding::record(const Observation &seen) {
     if (closed.keySet.insert(key).second)
       closed.keys.push_back(std::move(key));
   };
-  switch (seen.operation) {
-  case Operation::MapValue: {
+  if (operation == Operation::MapValue) {
     std::string term = seen.text(0);
     if (closed.termSet.insert(term).second)
       closed.terms.push_back(std::move(term));
-    return;
-  }
-  case Operation::EmptyMap:
+  } else if (operation == Operation::EmptyMap) {
     closed.emptyMap = true;
-    return;
-  case Operation::Apply:
+  } else if (operation == Operation::Apply) {
     addKey(seen.text(2));
-    return;
-  case Operation::Overwrite:
+  } else if (operation == Operation::Overwrite) {
     addKey(seen.text(2));
     closed.overwrites.push_back({seen.text(0), seen.text(1), seen.text(2), seen.text(3)});
-    return;
-  case Operation::Restrict:
+  } else if (operation == Operation::Restrict) {
     closed.restricts.push_back({seen.text(0), seen.text(1), seen.text(2)});
-    return;
-  case Operation::Subtract:
+  } else {
     closed.subtracts.push_back({seen.text(0), seen.text(1), seen.text(2)});
-    return;
-  case Operation::Other:
-  case Operation::Domain:
-  case Operation::Range:
-  case Operation::Nil:
-  case Operation::Cons:
-  case Operation::Append:
-  case Operation::Nth:
-  case Operation::Inds:
-  case Operation::Elems:
-    return;
   }
 }
 

@@ -144,7 +144,7 @@ void ScriptWriter::declareFunctions() {
 void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
   // The axiom forall x1 ... xn: (f x1 ... xn) = body, its body in the
   // scope of the parameters, as the translator builds it.
-  CountingPtr<Expression> &axiom = benchmark->assumptions[macro.axiom];
+  CountingPtr<Expression> axiom = benchmark->assumptions[macro.axiom];
   const SMTLibAbsyn::MonoFunction &function = *macro.function;
   for (int attempt = 0; attempt < 2; ++attempt) {
     auto *quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression *>(axiom.get());
@@ -182,14 +182,13 @@ CountingPtr<Expression> ScriptWriter::withoutLets(const CountingPtr<Expression> 
       expression, [&sorts](const SMTLibAbsyn::LetBinder &let) { return bindsMap(let, sorts); });
 }
 
-void ScriptWriter::writeFormula(OutputBuffer &out, CountingPtr<Expression> &expression) {
+void ScriptWriter::writeFormula(OutputBuffer &out, const CountingPtr<Expression> &expression) {
   const std::size_t start = out.size();
   try {
     writeTerm(out, *benchmark->theory, *encodings, expression);
   } catch (const TermLetFound &) {
     out.truncate(start);
-    expression = withoutLets(expression);
-    writeTerm(out, *benchmark->theory, *encodings, expression);
+    writeTerm(out, *benchmark->theory, *encodings, withoutLets(expression));
   }
 }
 

@@ -28,9 +28,9 @@ class ScriptWriter {
 public:
   ScriptWriter(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark);
 
-  // Eliminates lets whose body is a term, then writes the script. Throws
-  // IOException when the target cannot be written; it then receives
-  // nothing.
+  // Writes the script, printing each expression without its lets whose
+  // body is a term; the benchmark itself stays as it is. Throws IOException
+  // when the target cannot be written; it then receives nothing.
   void write();
   // Room for about bytes of script.
   void reserve(std::size_t bytes) { assertions.reserve(bytes); }
@@ -47,7 +47,8 @@ private:
   void writeAssertions();
   // Prints a closed formula; eliminates its lets whose body is a term
   // first when it has some (and those that bind maps, TermPrinter.h).
-  void writeFormula(SMTBackend::OutputBuffer &out, CountingPtr<SMTLibAbsyn::Expression> &expression);
+  void writeFormula(SMTBackend::OutputBuffer &out,
+                    const CountingPtr<SMTLibAbsyn::Expression> &expression);
   CountingPtr<SMTLibAbsyn::Expression>
   withoutLets(const CountingPtr<SMTLibAbsyn::Expression> &expression);
   // The definition of a macro, from its axiom (forall params: f(params) = body).

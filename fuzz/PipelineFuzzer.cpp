@@ -20,8 +20,15 @@
 
 namespace {
 
-// The output text, or nothing when the input is rejected.
-std::optional<std::string> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
+struct Outputs {
+  std::string script; // of the cvc5 target
+  std::optional<std::string> benchmark; // of the default target; nothing on a name clash
+};
+
+// Both targets' outputs, or nothing when the input is rejected. The cvc5
+// target leaves the translated benchmark as it is, so the default target
+// writes from the same one.
+std::optional<Outputs> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
   FILE *input = Fuzz::openMemoryStream(data, size);
   if (!input)
     std::abort();
@@ -34,6 +41,7 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size,
     return std::nullopt;
   }
   fclose(input);
+  Outputs outputs{Cvc5Backend::ScriptWriter(nullptr, benchmark).script(), std::nullopt};
 
   char *text = nullptr;
   std::size_t length = 0;
@@ -58,25 +66,10 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size,
   if (!written) {
     if (!result.empty())
       std::abort(); // a refused benchmark writes nothing
-    return std::nullopt;
+    return outputs;
   }
-  return result;
-}
-
-// The cvc5 target's script, or nothing when the input is rejected.
-std::optional<std::string> script(const std::uint8_t *data, std::size_t size) {
-  FILE *input = Fuzz::openMemoryStream(data, size);
-  if (!input)
-    std::abort();
-  CountingPtr<Resolver::Benchmark> benchmark;
-  try {
-    benchmark = Resolver::translateBenchmark(input, nullptr);
-  } catch (const Resolver::TranslationException &) {
-    fclose(input);
-    return std::nullopt;
-  }
-  fclose(input);
-  return Cvc5Backend::ScriptWriter(nullptr, benchmark).script();
+  outputs.benchmark = std::move(result);
+  return outputs;
 }
 
 // Parentheses balance outside comments and quoted symbols, and the script ends as it must.
@@ -104,15 +97,17 @@ bool wellFormed(const std::string &text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::optional<std::string> native = script(data, size);
-  if (native && (!wellFormed(*native) || script(data, size) != native))
-    std::abort(); // a script that is cut short, or that depends on something else
-  std::optional<std::string> output = translate(data, size, false);
-  if (!output)
+  const std::optional<Outputs> outputs = translate(data, size, false);
+  if (!outputs)
     return 0;
-  if (!Converter::convert(*output).ok)
+  if (!wellFormed(outputs->script))
+    std::abort(); // the script is cut short
+  if (outputs->benchmark && !Converter::convert(*outputs->benchmark).ok)
     std::abort(); // the output is not a well-formed SMT-LIB 1.2 benchmark
-  if (translate(data, size, true) != output)
+  const std::optional<Outputs> again = translate(data, size, true);
+  if (!again || again->benchmark != outputs->benchmark)
     std::abort(); // the output depends on something other than the input, or the survey misled
+  if (again->script != outputs->script)
+    std::abort(); // the script depends on something other than the input
   return 0;
 }

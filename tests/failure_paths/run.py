@@ -243,15 +243,20 @@ def translation_out_of_memory(program, tmp):
     return problems
 
 
-def template_missing(program, tmp):
-    """The program copied away from its templates: a benchmark that needs one is refused
-    with the template's path, and nothing of the output is written."""
+def run_without_templates(program, tmp):
+    """The program copied away from its templates, on a benchmark that needs one."""
     bare = os.path.join(tmp, "bare")
     os.makedirs(bare, exist_ok=True)
     shutil.copy(program, bare)
     with open(os.path.join(bare, "input.smt"), "w") as f:
         f.write(SETS + ":extrafuns ((s (Set Int))) :formula (in 1 s))")
-    proc = run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+    return run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+
+
+def template_missing(program, tmp):
+    """Without its templates, a benchmark that needs one is refused with the template's
+    path, and nothing of the output is written."""
+    proc = run_without_templates(program, tmp)
     problems = check("template missing", proc, 1, None)
     report = proc.stderr.decode(errors="replace").split("\n")[2:]
     if not problems and not (report and report[0].startswith("Error: File ")
@@ -262,13 +267,8 @@ def template_missing(program, tmp):
 
 
 def templates_not_needed(program, tmp):
-    """The cvc5 target copied away from the templates writes its script all the same."""
-    bare = os.path.join(tmp, "bare")
-    os.makedirs(bare, exist_ok=True)
-    shutil.copy(program, bare)
-    with open(os.path.join(bare, "input.smt"), "w") as f:
-        f.write(SETS + ":extrafuns ((s (Set Int))) :formula (in 1 s))")
-    proc = run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+    """Without the templates, the cvc5 target writes its script all the same."""
+    proc = run_without_templates(program, tmp)
     if proc.returncode == 0 and b"(check-sat)" in proc.stdout:
         return []
     print("FAIL templates not needed: status %d\n%s" % (proc.returncode,
