@@ -177,9 +177,7 @@ void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
 CountingPtr<Expression> ScriptWriter::withoutLets(const CountingPtr<Expression> &expression) {
   if (!encodings->ctors.mapCtor)
     return Substitutions::eliminateLets(expression);
-  SortCatalog &sorts = encodings->sorts;
-  return Substitutions::eliminateLets(
-      expression, [&sorts](const SMTLibAbsyn::LetBinder &let) { return bindsMap(let, sorts); });
+  return Substitutions::eliminateLets(expression, bindsTerm);
 }
 
 void ScriptWriter::writeFormula(OutputBuffer &out, const CountingPtr<Expression> &expression) {

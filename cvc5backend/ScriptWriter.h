@@ -46,7 +46,7 @@ private:
   void declareFunctions();
   void writeAssertions();
   // Prints a closed formula; eliminates its lets whose body is a term
-  // first when it has some (and those that bind maps, TermPrinter.h).
+  // first when it has some (and those that bind terms, TermPrinter.h).
   void writeFormula(SMTBackend::OutputBuffer &out,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression);
   CountingPtr<SMTLibAbsyn::Expression>

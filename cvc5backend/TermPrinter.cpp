@@ -7,12 +7,10 @@ namespace Cvc5Backend {
 
 using SMTLibAbsyn::PrinterArgument;
 
-bool bindsMap(const SMTLibAbsyn::LetBinder &let, SortCatalog &sorts) {
-  for (const auto &sort : let.sorts) {
-    const SortFacts &facts = sorts.facts(sort);
-    if (facts.kind == SortKind::Map || facts.holdsMap)
+bool bindsTerm(const SMTLibAbsyn::LetBinder &let) {
+  for (const auto &sort : let.sorts)
+    if (!sort->equals(SMTLibAbsyn::boolSort))
       return true;
-  }
   return false;
 }
 
@@ -68,7 +66,7 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
 
 void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
   if (!node->getSort()->equals(SMTLibAbsyn::boolSort) ||
-      (printing.watchMaps && bindsMap(*node, printing.encodings.sorts)))
+      (printing.watchMaps && bindsTerm(*node)))
     throw TermLetFound();
   // A let around a formula stays; its bindings are parallel, as those of
   // a let of SMT-LIB 2.6, and seen by the body only.

@@ -20,13 +20,13 @@ class Theory;
 namespace Cvc5Backend {
 
 // Raised by the printer at a let whose body is a term, and in a logic
-// with maps at a let that binds a map (whose uses the map encoding wants
-// to see as closed terms): the expression is to be printed again once such
-// lets are eliminated.
+// with maps at a let that binds anything but a truth value (the map
+// encoding wants to see maps and keys as closed terms): the expression is
+// to be printed again once such lets are eliminated.
 struct TermLetFound {};
 
-// Whether a let around a formula binds a map or something holding one.
-bool bindsMap(const SMTLibAbsyn::LetBinder &let, SortCatalog &sorts);
+// Whether a let binds anything but truth values.
+bool bindsTerm(const SMTLibAbsyn::LetBinder &let);
 
 // What printing a node found out: where its text lies in the output, and
 // whether it refers to no bound variable.
