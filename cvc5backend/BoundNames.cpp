@@ -9,16 +9,16 @@ std::string BoundNames::enter(const std::string &inputName) {
   std::size_t from = !inputName.empty() && (inputName[0] == '?' || inputName[0] == '$') ? 1 : 0;
   for (std::size_t i = from; i < inputName.size(); ++i)
     base += isSimpleSymbolChar(inputName[i]) ? inputName[i] : '_';
-  if (!inScope.count(base)) {
-    ++inScope[base];
+  if (!isInScope(base)) {
+    hold(base);
     return base;
   }
   std::vector<unsigned long> &given = suffixes[base];
   for (unsigned long suffix = given.empty() ? 1 : given.back() + 1;; ++suffix) {
     std::string symbol = base + "_" + std::to_string(suffix);
-    if (inScope.count(symbol))
+    if (isInScope(symbol))
       continue;
-    ++inScope[symbol];
+    hold(symbol);
     given.push_back(suffix);
     baseOf.emplace(symbol, std::move(base));
     return symbol;
@@ -26,10 +26,9 @@ std::string BoundNames::enter(const std::string &inputName) {
 }
 
 void BoundNames::leave(const std::string &symbol) {
-  auto found = inScope.find(symbol);
-  if (found == inScope.end() || --found->second > 0)
+  auto *entry = inScope.find(symbol);
+  if (!entry || entry->value == 0 || --entry->value > 0)
     return;
-  inScope.erase(found);
   auto suffixed = baseOf.find(symbol);
   if (suffixed == baseOf.end())
     return;

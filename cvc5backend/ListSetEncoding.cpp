@@ -5,16 +5,16 @@ namespace Cvc5Backend {
 using Space = SymbolTable::Space;
 
 ListSetEncoding::ListSort &ListSetEncoding::entry(const SortFacts &list) {
-  auto [found, isNew] = indexOf.try_emplace(list.sort.get(), listSorts.size());
-  if (isNew) {
+  if (list.encodingEntry < 0) {
     ListSort made;
     made.list = &list;
     static const char *const kBases[] = {"inds_", "elems_", "positionOf_"};
     for (int i = 0; i < 3; ++i)
       made.symbols[i] = symbols.freshSymbol(Space::Functions, kBases[i] + list.ident);
+    list.encodingEntry = static_cast<std::int32_t>(listSorts.size());
     listSorts.push_back(std::move(made));
   }
-  return listSorts[found->second];
+  return listSorts[static_cast<std::size_t>(list.encodingEntry)];
 }
 
 const std::string &ListSetEncoding::symbol(Function which, const SortFacts &list) {

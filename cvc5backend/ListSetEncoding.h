@@ -69,7 +69,6 @@ private:
   SortCatalog &sorts;
   SetEncoding &sets;
   SymbolTable &symbols;
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::size_t> indexOf;
   std::vector<ListSort> listSorts; // in the order of first use
 };
 

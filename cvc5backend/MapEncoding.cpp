@@ -13,12 +13,12 @@ constexpr const char *kBases[MapEncoding::kFunctions] = {
 } // namespace
 
 MapEncoding::MapSort &MapEncoding::entry(const SortFacts &map) {
-  auto [found, isNew] = indexOf.try_emplace(map.sort.get(), mapSorts.size());
-  if (!isNew)
-    return mapSorts[found->second];
+  if (map.encodingEntry >= 0)
+    return mapSorts[static_cast<std::size_t>(map.encodingEntry)];
   MapSort made{&map, {}, {}};
   for (int i = 0; i < kFunctions; ++i)
     made.symbols[i] = symbols.freshSymbol(Space::Functions, kBases[i] + map.ident);
+  map.encodingEntry = static_cast<std::int32_t>(mapSorts.size());
   mapSorts.push_back(std::move(made));
   return mapSorts.back();
 }
@@ -67,9 +67,14 @@ void MapEncoding::record(const Observation &seen) {
   if (!onMaps)
     return;
   ClosedTerms &closed = entry(*seen.sort).closed;
-  // Past the bound of groundSuffices no text is needed any more.
-  if (closed.open || closed.terms.size() > kMostTerms)
+  if (closed.open)
     return;
+  // Past the bound of groundSuffices the quantified axioms are written, and
+  // no text is needed any more.
+  if (closed.terms.size() > kMostTerms) {
+    closed.open = true;
+    return;
+  }
   if (!seen.closed || operation == Operation::Range) {
     closed.open = true;
     return;
@@ -94,6 +99,11 @@ void MapEncoding::record(const Observation &seen) {
   } else {
     closed.subtracts.push_back({seen.text(0), seen.text(1), seen.text(2)});
   }
+}
+
+bool MapEncoding::watches(const SortFacts &map) const {
+  return map.encodingEntry < 0 ||
+         !mapSorts[static_cast<std::size_t>(map.encodingEntry)].closed.open;
 }
 
 bool MapEncoding::groundSuffices(const MapSort &map) const {

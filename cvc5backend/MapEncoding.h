@@ -40,6 +40,9 @@ public:
   // range, or anything of a map sort that is not a closed term, means the
   // ground axioms would not suffice for the sort.
   void record(const std::vector<Observation> &observations);
+  // Whether what printing sees of the maps of a sort still matters: not
+  // once its quantified axioms are certain.
+  bool watches(const SortFacts &map) const;
 
   MapEncoding(SortCatalog &sorts, SetEncoding &sets, SymbolTable &symbols)
       : sorts(sorts), sets(sets), symbols(symbols) {}
@@ -89,7 +92,6 @@ private:
   SortCatalog &sorts;
   SetEncoding &sets;
   SymbolTable &symbols;
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::size_t> indexOf;
   std::vector<MapSort> mapSorts; // in the order they were met
 };
 

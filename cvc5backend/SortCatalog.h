@@ -6,6 +6,7 @@
 #include "cvc5backend/SymbolTable.h"
 #include "theories/TheorySortCtors.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,10 @@ struct SortFacts {
   std::vector<std::string> columns;
   // A tuple sort with a tuple among its components.
   bool nestedTuple = false;
+  // The sort's place among the sorts of the encoding that keeps facts of
+  // its own about it (maps, lists), -1 before; kept here so that the
+  // encoding finds them without a lookup at every node.
+  mutable std::int32_t encodingEntry = -1;
 };
 
 // The sort of every sort of the benchmark in the script:

@@ -181,11 +181,15 @@ CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression)
 
 CountingPtr<Expression>
 eliminateLets(const CountingPtr<Expression> &expression,
-              const std::function<bool(const SMTLibAbsyn::LetBinder &)> &alsoRemoved) {
+              const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &enclosing,
+              const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved) {
   LetEliminationPreVisitor pre;
-  pre.alsoRemoved = &alsoRemoved;
+  pre.alsoRemoved = alsoRemoved;
   LetEliminationPostVisitor post(pre.stack);
-  return Visitors::traverse(expression, pre.stack.substitutedScope(LetScope{}, {}), pre, post);
+  // The enclosing variables map to themselves.
+  const LetScope root = enclosing.empty() ? pre.stack.substitutedScope(LetScope{}, {})
+                                          : pre.stack.keptScope(LetScope{}, enclosing);
+  return Visitors::traverse(expression, root, pre, post);
 }
 
 } // namespace Substitutions

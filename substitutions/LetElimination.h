@@ -83,10 +83,13 @@ eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
               const LetEnvironment &environment);
 CountingPtr<SMTLibAbsyn::Expression>
 eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression);
-// The same, also removing each let around a formula for which alsoRemoved
+// The same for an expression that lies under binders of variables of the
+// sorts enclosing (the outermost first, as declared), which stay; also
+// removes each let around a formula for which alsoRemoved (when not null)
 // is true.
 CountingPtr<SMTLibAbsyn::Expression>
 eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
-              const std::function<bool(const SMTLibAbsyn::LetBinder &)> &alsoRemoved);
+              const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &enclosing,
+              const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved);
 
 } // namespace Substitutions
