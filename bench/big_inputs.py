@@ -7,9 +7,9 @@ to /dev/null, and records wall time, peak resident memory and the exit status.
 It then fits time ~ size^k and memory ~ size^m by least squares on the
 logarithms and prints Markdown tables for bench/RESULTS.md.
 
-  --compare  also time z3 and cvc5 (--parse-only) reading the same content as
-             SMT-LIB 2.6, and the converter on the SMT-LIB 1.2 twin, in the
-             same run
+  --compare  also time the cvc5 target (--target cvc5) on the same file, z3
+             and cvc5 (--parse-only) reading the same content as SMT-LIB 2.6,
+             and the converter on the SMT-LIB 1.2 twin, in the same run
   --stack-kb every run gets this stack limit (default 1024), so a pass that
              recursed over the input's depth would crash here
 
@@ -118,6 +118,7 @@ def compare(args, family, size):
     print("| run | input MB | wall s | CPU s | MB/s (CPU) | peak RSS MB |")
     print("|---|---:|---:|---:|---:|---:|")
     runs = [("tarnwick (whole translation)", [args.program, ext], ext),
+            ("tarnwick --target cvc5", [args.program, "--target", "cvc5", ext], ext),
             ("z3 4.8.12 reading SMT-LIB 2.6", ["z3", smt2], smt2),
             ("cvc5 --parse-only, SMT-LIB 2.6", ["cvc5", "--parse-only", smt2], smt2)]
     if args.converter:

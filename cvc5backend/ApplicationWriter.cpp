@@ -133,9 +133,11 @@ void ApplicationWriter::visitCard(const App &app) {
 }
 
 void ApplicationWriter::visitNil(const App &app) {
+  note(Operation::Nil, app->getSort());
   out << "(as seq.empty " << encodings.sorts.text(app->getSort()) << ')';
 }
-void ApplicationWriter::visitCons(const App &) {
+void ApplicationWriter::visitCons(const App &app) {
+  note(Operation::Cons, app->getSort());
   open("seq.++");
   listedPrefixes = true;
   prefixes.assign({" (seq.unit ", ") "});
@@ -146,19 +148,27 @@ void ApplicationWriter::visitHead(const App &app) {
 void ApplicationWriter::visitTail(const App &app) {
   open(encodings.lists.helper(ListEncoding::Helper::Tail, encodings.sorts.facts(lastArgSort(app))));
 }
-void ApplicationWriter::visitAppend(const App &) {
+void ApplicationWriter::visitAppend(const App &app) {
+  note(Operation::Append, app->getSort());
   open("seq.++");
 }
 void ApplicationWriter::visitLength(const App &) {
   open("seq.len");
 }
 void ApplicationWriter::visitNth(const App &app) {
+  note(Operation::Nth, lastArgSort(app));
   open(encodings.lists.helper(ListEncoding::Helper::Nth, encodings.sorts.facts(lastArgSort(app))));
 }
 
-void ApplicationWriter::openMapFunction(MapEncoding::Function which,
-                                        const CountingPtr<Sort> &map) {
-  const std::string &symbol = encodings.maps.symbol(which, encodings.sorts.facts(map));
+void ApplicationWriter::note(Operation seen, const CountingPtr<Sort> &sort) {
+  operation = seen;
+  operand = &encodings.sorts.facts(sort);
+}
+
+void ApplicationWriter::openMapFunction(MapEncoding::Function which, const CountingPtr<Sort> &map,
+                                        Operation seen) {
+  note(seen, map);
+  const std::string &symbol = encodings.maps.symbol(which, *operand);
   if (which == MapEncoding::Function::EmptyMap) {
     out << symbol;
     return;
@@ -167,25 +177,25 @@ void ApplicationWriter::openMapFunction(MapEncoding::Function which,
 }
 
 void ApplicationWriter::visitEmptyMap(const App &app) {
-  openMapFunction(MapEncoding::Function::EmptyMap, app->getSort());
+  openMapFunction(MapEncoding::Function::EmptyMap, app->getSort(), Operation::EmptyMap);
 }
 void ApplicationWriter::visitApply(const App &app) {
-  openMapFunction(MapEncoding::Function::Apply, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Apply, firstArgSort(app), Operation::Apply);
 }
 void ApplicationWriter::visitOverwrite(const App &app) {
-  openMapFunction(MapEncoding::Function::Overwrite, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Overwrite, firstArgSort(app), Operation::Overwrite);
 }
 void ApplicationWriter::visitDomain(const App &app) {
-  openMapFunction(MapEncoding::Function::Domain, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Domain, firstArgSort(app), Operation::Domain);
 }
 void ApplicationWriter::visitRange(const App &app) {
-  openMapFunction(MapEncoding::Function::Range, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Range, firstArgSort(app), Operation::Range);
 }
 void ApplicationWriter::visitRestrict(const App &app) {
-  openMapFunction(MapEncoding::Function::Restrict, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Restrict, firstArgSort(app), Operation::Restrict);
 }
 void ApplicationWriter::visitSubtract(const App &app) {
-  openMapFunction(MapEncoding::Function::Subtract, firstArgSort(app));
+  openMapFunction(MapEncoding::Function::Subtract, firstArgSort(app), Operation::Subtract);
 }
 
 void ApplicationWriter::visitTuple(const App &) {
@@ -220,10 +230,12 @@ void ApplicationWriter::visitProduct(const App &app) {
 }
 
 void ApplicationWriter::visitInds(const App &app) {
+  note(Operation::Inds, firstArgSort(app));
   open(encodings.listSets.symbol(ListSetEncoding::Function::Inds,
                                  encodings.sorts.facts(firstArgSort(app))));
 }
 void ApplicationWriter::visitElems(const App &app) {
+  note(Operation::Elems, firstArgSort(app));
   open(encodings.listSets.symbol(ListSetEncoding::Function::Elems,
                                  encodings.sorts.facts(firstArgSort(app))));
 }

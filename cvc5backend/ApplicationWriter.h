@@ -2,6 +2,7 @@
 
 #include "backend/OutputBuffer.h"
 #include "cvc5backend/Encodings.h"
+#include "cvc5backend/Operation.h"
 #include "theories/FunctionVisitor.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     listedPrefixes = false;
     complete = false;
     close = ")";
+    operation = Operation::Other;
+    operand = nullptr;
   }
 
   // Each child follows a blank, unless listedPrefixes: then prefixes
@@ -33,6 +36,10 @@ public:
   const char *close = ")";
   // The whole application is written: its children are not.
   bool complete = false;
+  // The operation, when the encodings look at it, and the map or list
+  // sort it works on.
+  Operation operation = Operation::Other;
+  const SortFacts *operand = nullptr;
 
   void visitFunction(const App &app) override;
   void visitTrue(const App &app) override;
@@ -86,7 +93,9 @@ private:
   void open(std::string_view symbol) { out << '(' << symbol; }
   // An element of a set as its first child, wrapped into the set's row.
   void openWithElement(const char *symbol, const CountingPtr<SMTLibAbsyn::Sort> &element);
-  void openMapFunction(MapEncoding::Function which, const CountingPtr<SMTLibAbsyn::Sort> &map);
+  void openMapFunction(MapEncoding::Function which, const CountingPtr<SMTLibAbsyn::Sort> &map,
+                       Operation seen);
+  void note(Operation seen, const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
   Encodings &encodings;
   SMTBackend::OutputBuffer &out;

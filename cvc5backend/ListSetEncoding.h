@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/OutputBuffer.h"
+#include "cvc5backend/Operation.h"
 #include "cvc5backend/SetEncoding.h"
 #include "cvc5backend/SortCatalog.h"
 #include "cvc5backend/SymbolTable.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Cvc5Backend {
@@ -17,7 +19,12 @@ using SMTBackend::OutputBuffer;
 // inds and elems, the positions and the elements of a list as sets, have
 // no counterpart in cvc5: they are functions of the script from the
 // sequence sort, with axioms (README.md), for each list sort they are
-// applied to.
+// applied to. When every application of them to lists of a sort is a
+// closed term, the axioms are stated for those lists alone, each with
+// quantifiers bounded by the list's positions or by the set's members;
+// otherwise for all lists. Applications to a cons or an append get their
+// value by cases besides, which e-matching under cvc5's sequence
+// operations does not find.
 class ListSetEncoding {
 public:
   enum class Function { Inds, Elems, PositionOf };
@@ -26,20 +33,42 @@ public:
       : sorts(sorts), sets(sets), symbols(symbols) {}
 
   const std::string &symbol(Function which, const SortFacts &list);
+  // Takes what printing saw of inds, elems, cons and append.
+  void record(const std::vector<Observation> &observations);
 
   void writeDeclarations(OutputBuffer &out);
   void writeAxioms(OutputBuffer &out);
+  // Whether every axiom written is stated for closed terms only.
+  bool axiomsBounded() const;
 
 private:
+  // The closed lists that inds or elems are applied to.
+  struct Applied {
+    std::vector<std::string> lists;
+    std::unordered_set<std::string> seen;
+    void add(std::string list) {
+      if (seen.insert(list).second)
+        lists.push_back(std::move(list));
+    }
+  };
   struct ListSort {
     const SortFacts *list;
     std::array<std::string, 3> symbols;
+    bool open = false; // applied to a list that is not a closed term
+    Applied inds, elems;
+    // (function applied) = (set.insert/union ...) by cases on the list
+    std::vector<std::string> byCases;
+    // The closed positions and lists of the applications of nth.
+    std::vector<std::pair<std::string, std::string>> positions;
   };
+  ListSort &entry(const SortFacts &list);
+  void recordApplication(const Observation &seen, const std::vector<Observation> &observations);
+  void writeBoundedAxioms(OutputBuffer &out, const ListSort &entry);
+  void writeQuantifiedAxioms(OutputBuffer &out, const ListSort &entry);
 
   SortCatalog &sorts;
   SetEncoding &sets;
   SymbolTable &symbols;
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::size_t> indexOf;
   std::vector<ListSort> listSorts; // in the order of first use
 };
 

@@ -13,12 +13,12 @@ constexpr const char *kBases[MapEncoding::kFunctions] = {
 } // namespace
 
 MapEncoding::MapSort &MapEncoding::entry(const SortFacts &map) {
-  auto [found, isNew] = indexOf.try_emplace(map.sort.get(), mapSorts.size());
-  if (!isNew)
-    return mapSorts[found->second];
-  MapSort made{&map, {}};
+  if (map.encodingEntry >= 0)
+    return mapSorts[static_cast<std::size_t>(map.encodingEntry)];
+  MapSort made{&map, {}, {}};
   for (int i = 0; i < kFunctions; ++i)
     made.symbols[i] = symbols.freshSymbol(Space::Functions, kBases[i] + map.ident);
+  map.encodingEntry = static_cast<std::int32_t>(mapSorts.size());
   mapSorts.push_back(std::move(made));
   return mapSorts.back();
 }
@@ -53,9 +53,134 @@ void MapEncoding::writeDeclarations(OutputBuffer &out) {
   }
 }
 
-void MapEncoding::writeAxioms(OutputBuffer &out) {
+void MapEncoding::record(const std::vector<Observation> &observations) {
+  for (const Observation &seen : observations)
+    record(seen);
+}
+
+void MapEncoding::record(const Observation &seen) {
+  const Operation operation = seen.operation;
+  const bool onMaps = operation == Operation::MapValue || operation == Operation::EmptyMap ||
+                      operation == Operation::Apply || operation == Operation::Overwrite ||
+                      operation == Operation::Range || operation == Operation::Restrict ||
+                      operation == Operation::Subtract;
+  if (!onMaps)
+    return;
+  ClosedTerms &closed = entry(*seen.sort).closed;
+  if (closed.open)
+    return;
+  // Past the bound of groundSuffices the quantified axioms are written, and
+  // no text is needed any more.
+  if (closed.terms.size() > kMostTerms) {
+    closed.open = true;
+    return;
+  }
+  if (!seen.closed || operation == Operation::Range) {
+    closed.open = true;
+    return;
+  }
+  auto addKey = [&](std::string key) {
+    if (closed.keySet.insert(key).second)
+      closed.keys.push_back(std::move(key));
+  };
+  if (operation == Operation::MapValue) {
+    std::string term = seen.text(0);
+    if (closed.termSet.insert(term).second)
+      closed.terms.push_back(std::move(term));
+  } else if (operation == Operation::EmptyMap) {
+    closed.emptyMap = true;
+  } else if (operation == Operation::Apply) {
+    addKey(seen.text(2));
+  } else if (operation == Operation::Overwrite) {
+    addKey(seen.text(2));
+    closed.overwrites.push_back({seen.text(0), seen.text(1), seen.text(2), seen.text(3)});
+  } else if (operation == Operation::Restrict) {
+    closed.restricts.push_back({seen.text(0), seen.text(1), seen.text(2)});
+  } else {
+    closed.subtracts.push_back({seen.text(0), seen.text(1), seen.text(2)});
+  }
+}
+
+bool MapEncoding::watches(const SortFacts &map) const {
+  return map.encodingEntry < 0 ||
+         !mapSorts[static_cast<std::size_t>(map.encodingEntry)].closed.open;
+}
+
+bool MapEncoding::groundSuffices(const MapSort &map) const {
+  const ClosedTerms &closed = map.closed;
+  if (closed.open || sorts.isNestedMap(*map.map) || closed.terms.size() > kMostTerms)
+    return false;
+  const std::size_t n = closed.terms.size();
+  const std::size_t keys = closed.keys.size() + n * (n ? n - 1 : 0) / 2;
+  const std::size_t changes =
+      closed.overwrites.size() + closed.restricts.size() + closed.subtracts.size();
+  return changes * keys <= kMostFrames;
+}
+
+bool MapEncoding::axiomsGround() const {
   for (const MapSort &entry : mapSorts)
-    writeQuantifiedAxioms(out, entry);
+    if (!groundSuffices(entry))
+      return false;
+  return true;
+}
+
+void MapEncoding::writeAxioms(OutputBuffer &out) {
+  for (const MapSort &entry : mapSorts) {
+    if (groundSuffices(entry))
+      writeGroundAxioms(out, entry);
+    else
+      writeQuantifiedAxioms(out, entry);
+  }
+}
+
+void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
+  const SortFacts &key = sorts.facts(entry.map->sort->args.front());
+  const SortFacts &keys = sorts.setFacts(key);
+  const ClosedTerms &closed = entry.closed;
+  auto app = [&](Function which, const std::string &args) {
+    return "(" + entry.symbols[static_cast<int>(which)] + " " + args + ")";
+  };
+  auto domain = [&](const std::string &map) { return app(Function::Domain, map); };
+  auto apply = [&](const std::string &map, const std::string &at) {
+    return app(Function::Apply, map + " " + at);
+  };
+  out << "; The maps of " << entry.map->text
+      << " are closed terms: the axioms hold for each of them.\n";
+  if (closed.emptyMap)
+    out << "(assert (= " << domain(entry.symbols[static_cast<int>(Function::EmptyMap)]) << ' '
+        << sets.empty(keys) << "))\n";
+  for (const auto &[result, map, at, value] : closed.overwrites)
+    out << "(assert (= " << domain(result) << ' ' << sets.insert(key, at, domain(map)) << "))\n"
+        << "(assert (= " << apply(result, at) << ' ' << value << "))\n";
+  for (const auto &[result, map, set] : closed.restricts)
+    out << "(assert (= " << domain(result) << " (set.inter " << domain(map) << ' ' << set
+        << ")))\n";
+  for (const auto &[result, map, set] : closed.subtracts)
+    out << "(assert (= " << domain(result) << " (set.minus " << domain(map) << ' ' << set
+        << ")))\n";
+  // Two maps that differ as partial functions differ in domain or at the
+  // witness key; each witness is a key of interest for the frames below.
+  std::vector<std::string> keysOfInterest = closed.keys;
+  const auto &terms = closed.terms;
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    for (std::size_t j = i + 1; j < terms.size(); ++j) {
+      const std::string witness = app(Function::Witness, terms[i] + " " + terms[j]);
+      out << "(assert (or (= " << terms[i] << ' ' << terms[j] << ") (not (= "
+          << domain(terms[i]) << ' ' << domain(terms[j]) << ")) (and "
+          << sets.member(key, witness, domain(terms[i])) << " (not (= "
+          << apply(terms[i], witness) << ' ' << apply(terms[j], witness) << ")))))\n";
+      keysOfInterest.push_back(witness);
+    }
+  for (const std::string &at : keysOfInterest) {
+    for (const auto &[result, map, changed, value] : closed.overwrites)
+      out << "(assert (=> (and (not (= " << at << ' ' << changed << ")) "
+          << sets.member(key, at, domain(map)) << ") (= " << apply(result, at) << ' '
+          << apply(map, at) << ")))\n";
+    for (const auto *kept : {&closed.restricts, &closed.subtracts})
+      for (const auto &[result, map, set] : *kept)
+        out << "(assert (=> " << sets.member(key, at, domain(result)) << " (= "
+            << apply(result, at) << ' ' << apply(map, at) << ")))\n";
+  }
 }
 
 void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/OutputBuffer.h"
+#include "cvc5backend/Operation.h"
 #include "cvc5backend/SetEncoding.h"
 #include "cvc5backend/SortCatalog.h"
 #include "cvc5backend/SymbolTable.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Cvc5Backend {
@@ -33,6 +35,15 @@ public:
   };
   static constexpr int kFunctions = 9;
 
+  // Takes what printing saw of maps: terms of map sorts (text) and map
+  // operations (texts of the result and the arguments), closed or not.
+  // range, or anything of a map sort that is not a closed term, means the
+  // ground axioms would not suffice for the sort.
+  void record(const std::vector<Observation> &observations);
+  // Whether what printing sees of the maps of a sort still matters: not
+  // once its quantified axioms are certain.
+  bool watches(const SortFacts &map) const;
+
   MapEncoding(SortCatalog &sorts, SetEncoding &sets, SymbolTable &symbols)
       : sorts(sorts), sets(sets), symbols(symbols) {}
 
@@ -44,19 +55,43 @@ public:
   // operation is applied to its maps.
   void writeDeclarations(OutputBuffer &out);
   void writeAxioms(OutputBuffer &out);
+  // Whether writeAxioms states no quantified axiom.
+  bool axiomsGround() const;
 
 private:
+  // The closed terms of a sort and the operations among them, in the
+  // order first seen.
+  struct ClosedTerms {
+    bool open = false;
+    bool emptyMap = false;
+    std::vector<std::string> terms;
+    std::unordered_set<std::string> termSet;
+    std::vector<std::array<std::string, 4>> overwrites; // result, map, key, value
+    std::vector<std::array<std::string, 3>> restricts;  // result, map, set
+    std::vector<std::array<std::string, 3>> subtracts;  // result, map, set
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> keySet;
+  };
   struct MapSort {
     const SortFacts *map;
     std::array<std::string, kFunctions> symbols;
+    ClosedTerms closed;
   };
   MapSort &entry(const SortFacts &map);
+  void record(const Observation &seen);
+  // The ground instances pair every two terms and give a frame for each
+  // key of interest; beyond these bounds the quantified axioms are the
+  // smaller text.
+  static constexpr std::size_t kMostTerms = 40, kMostFrames = 20000;
+  // Whether the ground instances describe every map of the sort that the
+  // benchmark can tell apart (README.md), in few enough lines.
+  bool groundSuffices(const MapSort &map) const;
   void writeQuantifiedAxioms(OutputBuffer &out, const MapSort &map);
+  void writeGroundAxioms(OutputBuffer &out, const MapSort &map);
 
   SortCatalog &sorts;
   SetEncoding &sets;
   SymbolTable &symbols;
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::size_t> indexOf;
   std::vector<MapSort> mapSorts; // in the order they were met
 };
 

@@ -57,7 +57,10 @@ bool isReservedSymbol(std::string_view name) {
   // The bit-vector operations (bvadd, bvult, bvcomp, ...) and their kin.
   if (name.starts_with("bv") || name.starts_with("fp.") || name.starts_with("to_fp"))
     return true;
-  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), name);
+  // No reserved word is longer.
+  constexpr std::size_t kLongest = 22;
+  return name.size() <= kLongest &&
+         std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), name);
 }
 
 } // namespace Cvc5Backend

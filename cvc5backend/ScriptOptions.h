@@ -8,6 +8,8 @@ struct ScriptOptions {
   bool stringsExp = false;
   // The cardinality of a set over a sort with finitely many values.
   bool setsExt = false;
+  // The benchmark has quantifiers of its own (macro definitions aside).
+  bool inputQuantifiers = false;
 };
 
 } // namespace Cvc5Backend

@@ -1,11 +1,9 @@
 #include "cvc5backend/ScriptWriter.h"
 
 #include "cvc5backend/TermPrinter.h"
-#include "substitutions/LetElimination.h"
 #include "theories/Empty.h"
 #include "theories/Theory.h"
 
-#include <unordered_map>
 
 namespace Cvc5Backend {
 
@@ -97,6 +95,12 @@ void ScriptWriter::writeHeader(OutputBuffer &out) {
     out << "(set-option :strings-exp true)\n";
   if (encodings->options.setsExt)
     out << "(set-option :sets-ext true)\n";
+  // The only quantifiers are those of the axioms of inds and elems for
+  // closed lists, each bounded by a list's positions or a set's members,
+  // which cvc5 decides by instantiating them over those bounds.
+  if (encodings->listSets.axiomsBounded() && encodings->maps.axiomsGround() &&
+      !encodings->options.inputQuantifiers)
+    out << "(set-option :fmf-bound true)\n";
   if (!benchmark->status.empty())
     out << "(set-info :status " << benchmark->status << ")\n";
 }
@@ -110,14 +114,12 @@ void ScriptWriter::declareSorts() {
 void ScriptWriter::declareFunctions() {
   macroOf.assign(benchmark->extraFunctions.size(), nullptr);
   definesMacro.assign(benchmark->assumptions.size(), false);
-  std::unordered_map<const SMTLibAbsyn::MonoFunction *, std::size_t> position;
-  for (std::size_t i = 0; i < benchmark->extraFunctions.size(); ++i)
-    position.emplace(benchmark->extraFunctions[i].get(), i);
   for (const auto &macro : benchmark->macros) {
-    auto found = position.find(macro.function.get());
-    if (found != position.end() && macro.axiom < definesMacro.size() &&
+    const auto &functions = benchmark->extraFunctions;
+    if (macro.declaration < functions.size() && functions[macro.declaration] == macro.function &&
+        macro.axiom < definesMacro.size() &&
         macroBody(*benchmark->assumptions[macro.axiom], *macro.function)) {
-      macroOf[found->second] = &macro;
+      macroOf[macro.declaration] = &macro;
       definesMacro[macro.axiom] = true;
     }
   }
@@ -138,46 +140,26 @@ void ScriptWriter::declareFunctions() {
 void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
   // The axiom forall x1 ... xn: (f x1 ... xn) = body, its body in the
   // scope of the parameters, as the translator builds it.
-  CountingPtr<Expression> &axiom = benchmark->assumptions[macro.axiom];
+  const Expression &axiom = *benchmark->assumptions[macro.axiom];
   const SMTLibAbsyn::MonoFunction &function = *macro.function;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    auto *quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression *>(axiom.get());
-    CountingPtr<Expression> body(const_cast<Expression *>(macroBody(*axiom, function)));
-    SMTLibAbsyn::PrinterArgument::Names bound;
-    BoundNames names;
-    std::vector<std::string> parameters;
-    for (const std::string &name : quantified->names) {
-      parameters.push_back(names.enter(name));
-      bound = prepend(parameters.back(), bound);
-    }
-    const std::size_t start = functions.size();
-    functions << "(define-fun " << encodings->symbols.functionSymbol(function) << " (";
-    for (std::size_t p = 0; p < parameters.size(); ++p)
-      functions << (p ? " (" : "(") << parameters[p] << ' '
-                << encodings->sorts.text(quantified->sorts[p]) << ')';
-    functions << ") " << encodings->sorts.text(function.resultSort) << ' ';
-    try {
-      writeTerm(functions, *benchmark->theory, *encodings, body, bound);
-    } catch (const TermLetFound &) {
-      functions.truncate(start);
-      axiom = Substitutions::eliminateLets(axiom);
-      continue;
-    }
-    functions << ")\n";
-    return;
+  const auto &quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression &>(axiom);
+  CountingPtr<Expression> body(const_cast<Expression *>(macroBody(axiom, function)));
+  TermArgument parameters;
+  BoundNames names;
+  functions << "(define-fun " << encodings->symbols.functionSymbol(function) << " (";
+  for (std::size_t p = 0; p < quantified.names.size(); ++p) {
+    std::string symbol = names.enter(quantified.names[p]);
+    functions << (p ? " (" : "(") << symbol << ' ' << encodings->sorts.text(quantified.sorts[p])
+              << ')';
+    parameters.bound = prepend(BoundVariable{symbol, quantified.sorts[p]}, parameters.bound);
   }
+  functions << ") " << encodings->sorts.text(function.resultSort) << ' ';
+  writeTerm(functions, *benchmark->theory, *encodings, body, parameters);
+  functions << ")\n";
 }
 
-void ScriptWriter::writeFormula(OutputBuffer &out, CountingPtr<Expression> &expression,
-                                const SMTLibAbsyn::PrinterArgument::Names &bound) {
-  const std::size_t start = out.size();
-  try {
-    writeTerm(out, *benchmark->theory, *encodings, expression, bound);
-  } catch (const TermLetFound &) {
-    out.truncate(start);
-    expression = Substitutions::eliminateLets(expression);
-    writeTerm(out, *benchmark->theory, *encodings, expression, bound);
-  }
+void ScriptWriter::writeFormula(OutputBuffer &out, const CountingPtr<Expression> &expression) {
+  writeTerm(out, *benchmark->theory, *encodings, expression);
 }
 
 void ScriptWriter::writeAssertions() {

@@ -2,7 +2,6 @@
 
 #include "absyn/Expression.h"
 #include "backend/OutputBuffer.h"
-#include "backend/PrinterArgument.h"
 #include "cvc5backend/Encodings.h"
 #include "resolver/Benchmark.h"
 
@@ -28,9 +27,10 @@ class ScriptWriter {
 public:
   ScriptWriter(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark);
 
-  // Eliminates lets whose body is a term, then writes the script. Throws
-  // IOException when the target cannot be written; it then receives
-  // nothing.
+  // Writes the script, printing each expression without its lets whose
+  // body is a term (TermPrinter.h); the benchmark itself stays as it is.
+  // Throws IOException when the target cannot be written; it then
+  // receives nothing.
   void write();
   // Room for about bytes of script.
   void reserve(std::size_t bytes) { assertions.reserve(bytes); }
@@ -45,10 +45,9 @@ private:
   void declareSorts();
   void declareFunctions();
   void writeAssertions();
-  // Prints expression (a closed formula, or with bound around it);
-  // eliminates its lets whose body is a term first when it has some.
-  void writeFormula(SMTBackend::OutputBuffer &out, CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const SMTLibAbsyn::PrinterArgument::Names &bound = nullptr);
+  // Prints a closed formula.
+  void writeFormula(SMTBackend::OutputBuffer &out,
+                    const CountingPtr<SMTLibAbsyn::Expression> &expression);
   // The definition of a macro, from its axiom (forall params: f(params) = body).
   void defineMacro(const Resolver::Benchmark::Macro &macro);
 

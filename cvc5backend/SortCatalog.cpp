@@ -1,5 +1,7 @@
 #include "cvc5backend/SortCatalog.h"
 
+#include <algorithm>
+
 namespace Cvc5Backend {
 
 using SMTLibAbsyn::Sort;
@@ -57,8 +59,11 @@ const SortFacts &SortCatalog::compute(const Sort &root) {
     describe(facts);
     auto [entry, isNew] = byText.try_emplace(facts.text, std::move(facts));
     known.emplace(sort, Known{const_cast<Sort *>(sort), &entry->second});
-    if (isNew && entry->second.kind == SortKind::Map)
+    if (!isNew)
+      continue;
+    if (entry->second.kind == SortKind::Map)
       mapSortsMet.push_back(&entry->second);
+    nestedMaps.insert(entry->second.innerMaps.begin(), entry->second.innerMaps.end());
   }
   return *known.at(&root).facts;
 }
@@ -69,20 +74,22 @@ void SortCatalog::describe(SortFacts &facts) {
   std::vector<const SortFacts *> args;
   for (const auto &arg : sort.args)
     args.push_back(known.at(arg.get()).facts);
-  auto holdsMap = [&] {
-    for (const SortFacts *arg : args)
-      if (arg->kind == SortKind::Map || arg->holdsMap)
-        return true;
-    return false;
-  };
   auto joinedIdents = [&](std::string head) {
     for (const SortFacts *arg : args)
       head += "_" + arg->ident;
     return head;
   };
-  facts.holdsMap = holdsMap();
+  for (const SortFacts *arg : args) {
+    std::vector<const SortFacts *> inner = arg->innerMaps;
+    if (arg->kind == SortKind::Map)
+      inner.push_back(arg);
+    for (const SortFacts *map : inner)
+      if (std::find(facts.innerMaps.begin(), facts.innerMaps.end(), map) == facts.innerMaps.end())
+        facts.innerMaps.push_back(map);
+  }
+  facts.holdsMap = !facts.innerMaps.empty();
 
-  if (ctors.boolCtor && ctor == ctors.boolCtor) {
+  if (ctor == SMTLibAbsyn::boolSortCtor) {
     facts.kind = SortKind::Bool;
     facts.text = facts.ident = "Bool";
     facts.finite = true;

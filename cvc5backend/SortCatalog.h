@@ -6,8 +6,10 @@
 #include "cvc5backend/SymbolTable.h"
 #include "theories/TheorySortCtors.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Cvc5Backend {
@@ -27,11 +29,17 @@ struct SortFacts {
   bool finite = false;
   // A map sort occurs inside this sort (the sort itself not counted).
   bool holdsMap = false;
+  // The map sorts inside this sort (the sort itself not counted).
+  std::vector<const SortFacts *> innerMaps;
   // The columns of the sort in a relation: the components of a tuple, each
   // tuple among them opened up in turn; any other sort is one column.
   std::vector<std::string> columns;
   // A tuple sort with a tuple among its components.
   bool nestedTuple = false;
+  // The sort's place among the sorts of the encoding that keeps facts of
+  // its own about it (maps, lists), -1 before; kept here so that the
+  // encoding finds them without a lookup at every node.
+  mutable std::int32_t encodingEntry = -1;
 };
 
 // The sort of every sort of the benchmark in the script:
@@ -60,6 +68,8 @@ public:
 
   // The map sorts met so far, in order.
   const std::vector<const SortFacts *> &mapSorts() const { return mapSortsMet; }
+  // Whether a map sort occurs inside a sort met so far.
+  bool isNestedMap(const SortFacts &map) const { return nestedMaps.count(&map) != 0; }
   // Whether a list sort has been met.
   bool metListSort() const { return listSortMet; }
 
@@ -94,6 +104,7 @@ private:
   const CountingPtr<SMTLibAbsyn::Sort> heldInt;
   std::vector<const SortFacts *> mapSortsMet;
   bool listSortMet = false;
+  std::unordered_set<const SortFacts *> nestedMaps;
 };
 
 } // namespace Cvc5Backend

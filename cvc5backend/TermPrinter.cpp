@@ -1,11 +1,33 @@
 #include "cvc5backend/TermPrinter.h"
 
 #include "absyn/Expression.h"
+#include "substitutions/LetElimination.h"
 #include "theories/ClassifiedDispatch.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace Cvc5Backend {
 
-using SMTLibAbsyn::PrinterArgument;
+namespace {
+
+bool bindsTerm(const SMTLibAbsyn::LetBinder &let) {
+  for (const auto &sort : let.sorts)
+    if (!sort->equals(SMTLibAbsyn::boolSort))
+      return true;
+  return false;
+}
+
+// The sorts of the variables in scope, the outermost first.
+std::vector<CountingPtr<SMTLibAbsyn::Sort>> enclosingSorts(const TermArgument::Bound &bound) {
+  std::vector<CountingPtr<SMTLibAbsyn::Sort>> enclosing;
+  for (auto *node = bound.get(); node; node = node->tail.get())
+    enclosing.push_back(node->head.sort);
+  std::reverse(enclosing.begin(), enclosing.end());
+  return enclosing;
+}
+
+} // namespace
 
 void TermPrinterPreVisitor::startNode() {
   printing.out << arg.prefix;
@@ -14,7 +36,7 @@ void TermPrinterPreVisitor::startNode() {
 
 void TermPrinterPreVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
   startNode();
-  printing.out << arg.boundNames->nth(static_cast<std::size_t>(node->index))->head;
+  printing.out << arg.bound->nth(static_cast<std::size_t>(node->index))->head.symbol;
   result = Visitors::keepArg();
 }
 
@@ -40,67 +62,73 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
     result = Visitors::keepArg();
     return;
   }
-  printing.open.push_back({application.close, {}});
+  printing.open.push_back({application.close, nullptr, 0, application.operation,
+                           application.operand});
   if (application.listedPrefixes) {
-    result = listedResult.make([&](std::vector<PrinterArgument> &childArgs) {
+    result = listedResult.make([&](std::vector<TermArgument> &childArgs) {
       for (std::string &prefix : application.prefixes)
-        childArgs.push_back(PrinterArgument{arg.boundNames, std::move(prefix)});
+        childArgs.push_back(TermArgument{arg.bound, std::move(prefix)});
     });
     return;
   }
   // Every argument follows a blank; the result object is shared by all
   // applications under the same binders.
-  if (!spacedResult || spacedNames != arg.boundNames) {
-    spacedNames = arg.boundNames;
-    spacedResult = Visitors::uniSubArgs(PrinterArgument{arg.boundNames, " "});
+  if (!spacedResult || spacedBound != arg.bound) {
+    spacedBound = arg.bound;
+    spacedResult = Visitors::uniSubArgs(TermArgument{arg.bound, " "});
   }
   result = spacedResult;
 }
 
 void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
-  if (!node->getSort()->equals(SMTLibAbsyn::boolSort))
-    throw TermLetFound();
+  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) ||
+      (printing.watchMaps && bindsTerm(*node))) {
+    // Also the lets in it go that would go here; the engine visits the
+    // let-free form in the let's place.
+    static const std::function<bool(const SMTLibAbsyn::LetBinder &)> kBindsTerm = bindsTerm;
+    result = letFreeResult.make(
+        Substitutions::eliminateLets(node, enclosingSorts(arg.bound),
+                                     printing.watchMaps ? &kBindsTerm : nullptr),
+        arg);
+    return;
+  }
   // A let around a formula stays; its bindings are parallel, as those of
   // a let of SMT-LIB 2.6, and seen by the body only.
   startNode();
   printing.out << "(let (";
   const std::size_t count = node->bound.size();
-  TermPrinting::Open opened{")", {}};
-  PrinterArgument::Names bodyNames = arg.boundNames;
-  result = listedResult.make([&](std::vector<PrinterArgument> &childArgs) {
+  TermArgument::Bound body = arg.bound;
+  result = listedResult.make([&](std::vector<TermArgument> &childArgs) {
     for (std::size_t i = 0; i < count; ++i) {
       std::string symbol = printing.boundNames.enter(node->names[i]);
-      childArgs.push_back(PrinterArgument{arg.boundNames, (i == 0 ? "(" : ") (") + symbol + " "});
-      bodyNames = prepend(symbol, bodyNames);
-      opened.bound.push_back(std::move(symbol));
+      childArgs.push_back(TermArgument{arg.bound, (i == 0 ? "(" : ") (") + symbol + " "});
+      body = prepend(BoundVariable{std::move(symbol), node->sorts[i]}, body);
     }
-    childArgs.push_back(PrinterArgument{bodyNames, ")) "});
+    childArgs.push_back(TermArgument{body, ")) "});
   });
-  printing.open.push_back(std::move(opened));
+  printing.open.push_back({")", body, count});
 }
 
 void TermPrinterPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   startNode();
-  TermPrinting::Open opened{")", {}};
-  PrinterArgument::Names bodyNames = arg.boundNames;
+  TermArgument::Bound body = arg.bound;
   if (node->names.empty()) {
     // A quantifier over no variable is its body.
-    opened.close = "";
-    printing.open.push_back(std::move(opened));
-    result = Visitors::uniSubArgs(PrinterArgument{bodyNames, std::string()});
+    printing.open.push_back({"", nullptr, 0});
+    result = Visitors::uniSubArgs(TermArgument{body, std::string()});
     return;
   }
+  printing.encodings.options.inputQuantifiers = true;
   printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall (" : "(exists (");
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string symbol = printing.boundNames.enter(node->names[i]);
     printing.out << (i == 0 ? "(" : " (") << symbol << ' '
                  << printing.encodings.sorts.text(node->sorts[i]) << ')';
-    bodyNames = prepend(symbol, bodyNames);
-    opened.bound.push_back(std::move(symbol));
+    body = prepend(BoundVariable{std::move(symbol), node->sorts[i]}, body);
   }
-  printing.open.push_back(std::move(opened));
-  result = Visitors::uniSubArgs(PrinterArgument{bodyNames, ") "});
+  printing.open.push_back({")", body, node->names.size()});
+  result = Visitors::uniSubArgs(TermArgument{body, ") "});
 }
 
 void TermPrinterPostVisitor::closeNode(bool ground) {
@@ -109,8 +137,13 @@ void TermPrinterPostVisitor::closeNode(bool ground) {
   result = TermFacts{start, printing.out.size(), ground};
 }
 
-void TermPrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &) {
+void TermPrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
   closeNode(false);
+  if (!printing.watchMaps)
+    return;
+  const SortFacts &sort = printing.encodings.sorts.facts(node->sort);
+  if (sort.kind == SortKind::Map && printing.encodings.maps.watches(sort))
+    printing.observations.push_back({Operation::MapValue, &sort, false, {}});
 }
 
 void TermPrinterPostVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &) {
@@ -119,21 +152,80 @@ void TermPrinterPostVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal
 
 void TermPrinterPostVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
   bool ground = true;
+  // A constant's answers are still those of its own pre-visit.
+  Operation operation = printing.application.operation;
+  const SortFacts *operand = printing.application.operand;
   if (node->numChildren() > 0) {
-    printing.out << printing.open.back().close;
+    const TermPrinting::Open &opened = printing.open.back();
+    printing.out << opened.close;
+    operation = opened.operation;
+    operand = opened.operand;
     printing.open.pop_back();
     for (const TermFacts &child : *sub)
       ground = ground && child.ground;
   }
   closeNode(ground);
+  if (printing.watchMaps || printing.watchListSets)
+    observe(*node, operation, operand);
+}
+
+void TermPrinterPostVisitor::observe(const SMTLibAbsyn::FunctionApp &node, Operation operation,
+                                     const SortFacts *operand) {
+  auto &observations = printing.observations;
+  const bool closed = result.ground;
+  auto make = [&](Operation seen, const SortFacts *sort) {
+    Observation made{seen, sort, closed, &printing.out, {}, -1};
+    made.spans[0] = {result.start, result.end};
+    for (std::size_t i = 0; i < sub->size() && i < 3; ++i)
+      made.spans[i + 1] = {(*sub)[i].start, (*sub)[i].end};
+    if (!sub->empty())
+      made.inner = sub->front().observation;
+    observations.push_back(made);
+    return static_cast<std::int32_t>(observations.size() - 1);
+  };
+  const MapEncoding &maps = printing.encodings.maps;
+  if (printing.watchMaps) {
+    const SortFacts &sort = printing.encodings.sorts.facts(node.function->resultSort);
+    if (sort.kind == SortKind::Map && maps.watches(sort))
+      make(Operation::MapValue, &sort);
+  }
+  switch (operation) {
+  case Operation::Other:
+  case Operation::Domain:
+  case Operation::Nil:
+  case Operation::MapValue:
+    return;
+  case Operation::EmptyMap:
+  case Operation::Apply:
+  case Operation::Overwrite:
+  case Operation::Range:
+  case Operation::Restrict:
+  case Operation::Subtract:
+    if (!maps.watches(*operand))
+      return;
+    break;
+  case Operation::Cons:
+  case Operation::Append:
+  case Operation::Nth:
+  case Operation::Inds:
+  case Operation::Elems:
+    break;
+  }
+  result.observation = make(operation, operand);
+}
+
+void TermPrinterPostVisitor::closeBinder() {
+  const TermPrinting::Open &opened = printing.open.back();
+  printing.out << opened.close;
+  // The variables were entered first to last; their scopes end in reverse.
+  const auto *node = opened.body.get();
+  for (std::size_t i = 0; i < opened.bound; ++i, node = node->tail.get())
+    printing.boundNames.leave(node->head.symbol);
+  printing.open.pop_back();
 }
 
 void TermPrinterPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &) {
-  TermPrinting::Open &opened = printing.open.back();
-  printing.out << opened.close;
-  for (const std::string &symbol : opened.bound)
-    printing.boundNames.leave(symbol);
-  printing.open.pop_back();
+  closeBinder();
   bool ground = true;
   for (const TermFacts &child : *sub)
     ground = ground && child.ground;
@@ -142,24 +234,24 @@ void TermPrinterPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBi
 
 void TermPrinterPostVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &) {
-  TermPrinting::Open &opened = printing.open.back();
-  printing.out << opened.close;
-  for (const std::string &symbol : opened.bound)
-    printing.boundNames.leave(symbol);
-  printing.open.pop_back();
+  closeBinder();
   closeNode(false);
 }
 
 TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Encodings &encodings,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const PrinterArgument::Names &bound) {
+                    const TermArgument &bound) {
   TermPrinting printing(theory, encodings, out);
-  for (auto *node = bound.get(); node; node = node->tail.get())
-    printing.boundNames.hold(node->head);
+  for (auto *node = bound.bound.get(); node; node = node->tail.get())
+    printing.boundNames.hold(node->head.symbol);
   TermPrinterPreVisitor pre(printing);
   TermPrinterPostVisitor post(printing);
-  return Visitors::traverse<PrinterArgument, TermFacts>(expression, PrinterArgument{bound, {}},
-                                                        pre, post);
+  TermFacts facts = Visitors::traverse<TermArgument, TermFacts>(expression, bound, pre, post);
+  if (!printing.observations.empty()) {
+    encodings.maps.record(printing.observations);
+    encodings.listSets.record(printing.observations);
+  }
+  return facts;
 }
 
 } // namespace Cvc5Backend

@@ -1,12 +1,15 @@
 // The whole pipeline on arbitrary bytes: scanning, parsing, translation, reflection, let
 // elimination and printing. Every input ends in a translation error or in an output that the
 // SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again,
-// also when a survey of the translation lets reflection skip what it would not change.
+// also when a survey of the translation lets reflection skip what it would not change. The
+// script of the cvc5 target is written for every input that translates, as a sequence of
+// balanced S-expressions ending in (check-sat) (exit), the same each time.
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
 #include "backend/OutputIdentifiers.h"
 #include "converter/Converter.h"
+#include "cvc5backend/ScriptWriter.h"
 #include "fuzz/MemoryStream.h"
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
@@ -17,8 +20,15 @@
 
 namespace {
 
-// The output text, or nothing when the input is rejected.
-std::optional<std::string> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
+struct Outputs {
+  std::string script; // of the cvc5 target
+  std::optional<std::string> benchmark; // of the default target; nothing on a name clash
+};
+
+// Both targets' outputs, or nothing when the input is rejected. The cvc5
+// target leaves the translated benchmark as it is, so the default target
+// writes from the same one.
+std::optional<Outputs> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
   FILE *input = Fuzz::openMemoryStream(data, size);
   if (!input)
     std::abort();
@@ -31,6 +41,7 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size,
     return std::nullopt;
   }
   fclose(input);
+  Outputs outputs{Cvc5Backend::ScriptWriter(nullptr, benchmark).script(), std::nullopt};
 
   char *text = nullptr;
   std::size_t length = 0;
@@ -53,20 +64,48 @@ std::optional<std::string> translate(const std::uint8_t *data, std::size_t size,
   if (!written) {
     if (!result.empty())
       std::abort(); // a refused benchmark writes nothing
-    return std::nullopt;
+    return outputs;
   }
-  return result;
+  outputs.benchmark = std::move(result);
+  return outputs;
+}
+
+// Parentheses balance outside comments and quoted symbols, and the script ends as it must.
+bool wellFormed(const std::string &text) {
+  long depth = 0;
+  bool comment = false, quoted = false;
+  for (char c : text) {
+    if (comment) {
+      comment = c != '\n';
+    } else if (quoted) {
+      quoted = c != '|';
+    } else if (c == ';') {
+      comment = true;
+    } else if (c == '|') {
+      quoted = true;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0 && !quoted && text.ends_with("(check-sat)\n(exit)\n");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  std::optional<std::string> output = translate(data, size, false);
-  if (!output)
+  const std::optional<Outputs> outputs = translate(data, size, false);
+  if (!outputs)
     return 0;
-  if (!Converter::convert(*output).ok)
+  if (!wellFormed(outputs->script))
+    std::abort(); // the script is cut short
+  if (outputs->benchmark && !Converter::convert(*outputs->benchmark).ok)
     std::abort(); // the output is not a well-formed SMT-LIB 1.2 benchmark
-  if (translate(data, size, true) != output)
+  const std::optional<Outputs> again = translate(data, size, true);
+  if (!again || again->benchmark != outputs->benchmark)
     std::abort(); // the output depends on something other than the input, or the survey misled
+  if (again->script != outputs->script)
+    std::abort(); // the script depends on something other than the input
   return 0;
 }

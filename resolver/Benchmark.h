@@ -32,10 +32,11 @@ public:
   std::vector<CountingPtr<SMTLibAbsyn::MonoFunction>> extraFunctions;
   // :assumption formulas and macro axioms, in the order of their attributes.
   std::vector<CountingPtr<SMTLibAbsyn::Expression>> assumptions;
-  // The macros among extraFunctions, each with the place of its defining
-  // axiom in assumptions.
+  // The macros among extraFunctions, each with its place there and the
+  // place of its defining axiom in assumptions.
   struct Macro {
     CountingPtr<SMTLibAbsyn::MonoFunction> function;
+    std::size_t declaration;
     std::size_t axiom;
   };
   std::vector<Macro> macros;

@@ -128,7 +128,8 @@ void ParseTreeTranslator::declareMacro(MacroDecl *macro) {
       declared->apply(std::move(parameters)), body);
   benchmark->assumptions.push_back(
       SMTLibAbsyn::forall(std::move(names), std::move(sorts), std::move(equation)));
-  benchmark->macros.push_back({declared, benchmark->assumptions.size() - 1});
+  benchmark->macros.push_back(
+      {declared, benchmark->extraFunctions.size() - 1, benchmark->assumptions.size() - 1});
 }
 
 } // namespace Resolver

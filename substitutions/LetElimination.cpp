@@ -60,7 +60,7 @@ void LetEliminationPreVisitor::visitExpression(const CountingPtr<Expression> &) 
 void LetEliminationPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
   stack.enter(arg);
   const std::size_t bindings = node->bound.size();
-  if (node->getSort()->equals(SMTLibAbsyn::boolSort)) {
+  if (node->getSort()->equals(SMTLibAbsyn::boolSort) && !(alsoRemoved && (*alsoRemoved)(*node))) {
     // A let around a formula stays: its bindings are evaluated outside it,
     // its body sees one self-mapping entry per bound variable.
     result = formulaLetResult.make([&](std::vector<LetScope> &childArgs) {
@@ -176,7 +176,20 @@ CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression,
 }
 
 CountingPtr<Expression> eliminateLets(const CountingPtr<Expression> &expression) {
-  return eliminateLets(expression, nullptr);
+  return eliminateLets(expression, LetEnvironment());
+}
+
+CountingPtr<Expression>
+eliminateLets(const CountingPtr<Expression> &expression,
+              const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &enclosing,
+              const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved) {
+  LetEliminationPreVisitor pre;
+  pre.alsoRemoved = alsoRemoved;
+  LetEliminationPostVisitor post(pre.stack);
+  // The enclosing variables map to themselves.
+  const LetScope root = enclosing.empty() ? pre.stack.substitutedScope(LetScope{}, {})
+                                          : pre.stack.keptScope(LetScope{}, enclosing);
+  return Visitors::traverse(expression, root, pre, post);
 }
 
 } // namespace Substitutions

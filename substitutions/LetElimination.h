@@ -6,6 +6,8 @@
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
+#include <functional>
+
 namespace Substitutions {
 
 // Entry i replaces the variable with index i at the current node: a
@@ -44,6 +46,8 @@ public:
 
   // The environment array of the pass; every pre-visit enters its scope.
   LetStack stack;
+  // Lets around formulas that go as well (null: none).
+  const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved = nullptr;
 
 private:
   Visitors::ReusableUniSubArgs<LetScope> quantifierResult;
@@ -79,5 +83,13 @@ eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
               const LetEnvironment &environment);
 CountingPtr<SMTLibAbsyn::Expression>
 eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression);
+// The same for an expression that lies under binders of variables of the
+// sorts enclosing (the outermost first, as declared), which stay; also
+// removes each let around a formula for which alsoRemoved (when not null)
+// is true.
+CountingPtr<SMTLibAbsyn::Expression>
+eliminateLets(const CountingPtr<SMTLibAbsyn::Expression> &expression,
+              const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &enclosing,
+              const std::function<bool(const SMTLibAbsyn::LetBinder &)> *alsoRemoved);
 
 } // namespace Substitutions

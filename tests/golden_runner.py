@@ -10,6 +10,7 @@ argument. A case may instead be NAME.args: the program's arguments, one a
 line, run in the case's folder; a line "<FILE" feeds FILE on standard input.
 A suite may hold suite.conf with lines key=value:
   program=tarnwick|smt1to2   the executable under test (default tarnwick)
+  args=ARGS                  arguments given before the input (split at blanks)
   resources=DIR              template folder used instead of the real one
                              (DIR relative to the suite)
 When a suite runs with private resources, the program is copied into a
@@ -69,6 +70,7 @@ def main():
     suite = os.path.abspath(args.suite)
     conf = read_conf(suite)
     program = os.path.join(os.path.abspath(args.bin_dir), conf["program"])
+    options = conf.get("args", "").split()
     tmp = None
     if "resources" in conf:
         tmp = tempfile.mkdtemp(prefix="golden-")
@@ -95,9 +97,10 @@ def main():
                     run = run_with_arguments(program, path, root)
                 elif name.endswith(".stdin.smt"):
                     with open(path, "rb") as inp:
-                        run = subprocess.run([program], stdin=inp, capture_output=True, cwd=root, timeout=120)
+                        run = subprocess.run([program] + options, stdin=inp, capture_output=True,
+                                             cwd=root, timeout=120)
                 else:
-                    run = subprocess.run([program, name], stdin=subprocess.DEVNULL,
+                    run = subprocess.run([program] + options + [name], stdin=subprocess.DEVNULL,
                                          capture_output=True, cwd=root, timeout=120)
                 err = run.stderr
                 if tmp:

@@ -9,6 +9,13 @@ if(TARGET smt1to2)
                 ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
       set_tests_properties(solvers_${folder} PROPERTIES LABELS "solver;slow" SKIP_RETURN_CODE 77
                            TIMEOUT 1800)
+      # The same benchmarks written for cvc5's own theories.
+      add_test(NAME solvers_${folder}_cvc5_target
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/solvers/run_solvers.py
+                --bin-dir $<TARGET_FILE_DIR:tarnwick> --timeout 10 --target cvc5
+                ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+      set_tests_properties(solvers_${folder}_cvc5_target PROPERTIES LABELS "solver;slow"
+                           SKIP_RETURN_CODE 77 TIMEOUT 1800)
     endif()
   endforeach()
 endif()

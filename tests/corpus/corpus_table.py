@@ -7,6 +7,14 @@ stopped by the time limit, wrong answers and the median time of the proofs, foll
 the unsat benchmarks a solver did not prove.
 
     python3 tests/corpus/corpus_table.py --bin-dir build/release --jobs 1
+
+With --target cvc5 the benchmarks of the given folders (default: this one and tests/solvers)
+also go through tarnwick --target cvc5 and cvc5, and one table gives per logic (read from
+each benchmark's :logic) the answers on the cvc5 target's scripts beside the unsat
+benchmarks proved by any of z3 and cvc5 on the default output and cvc5 on the script,
+followed by the sat benchmarks not answered and the unsat ones no run proved:
+
+    python3 tests/corpus/corpus_table.py --bin-dir build/release --target cvc5 --jobs 4
 """
 import argparse
 import concurrent.futures
@@ -51,15 +59,73 @@ def table(logic, outcomes):
     return "\n".join(lines) + "\n"
 
 
+def target_table(outcomes):
+    """outcomes: (default-target outcome, cvc5-target outcome) per benchmark."""
+    lines = ["| logic | sat | sat answered | unsat | unsat proved | unsat proved by any run | "
+             "unknown | timeout | wrong |", "|---|---|---|---|---|---|---|---|---|"]
+    unanswered, unproved, failed = [], [], []
+    by_logic = {}
+    for pair in outcomes:
+        by_logic.setdefault(solvers.logic_of(pair[1].path), []).append(pair)
+    totals = [0] * 8
+    for logic in sorted(by_logic):
+        row = [0] * 8
+        for auflia, native in by_logic[logic]:
+            name = os.path.relpath(native.path, os.path.join(HERE, ".."))
+            if native.failure:
+                failed.append(name)
+            answer = native.answers.get("cvc5")
+            verdict = answer.verdict if answer else "error"
+            if native.expected == "sat":
+                row[0] += 1
+                row[1] += verdict == "sat"
+                if verdict != "sat":
+                    unanswered.append(f"{name} ({verdict})")
+            elif native.expected == "unsat":
+                row[2] += 1
+                row[3] += verdict == "unsat"
+                runs = [verdict] + [a.verdict for a in auflia.answers.values()]
+                if "unsat" in runs:
+                    row[4] += 1
+                else:
+                    unproved.append(name)
+            row[5] += verdict == "unknown"
+            row[6] += verdict == "timeout"
+            row[7] += solvers.opposite(verdict, native.expected) or any(
+                solvers.opposite(a.verdict, auflia.expected) for a in auflia.answers.values())
+        totals = [t + r for t, r in zip(totals, row)]
+        lines.append(f"| {logic} | " + " | ".join(str(n) for n in row) + " |")
+    lines.append("| all | " + " | ".join(str(n) for n in totals) + " |")
+    lines.append("")
+    lines.append("Sat benchmarks not answered sat on the cvc5 target: " +
+                 (", ".join(unanswered) or "none") + ".")
+    lines.append("Unsat benchmarks no run proved: " + (", ".join(unproved) or "none") + ".")
+    if failed:
+        lines.append("Not translated: " + ", ".join(failed) + ".")
+    return "\n".join(lines) + "\n", bool(failed)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
     ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run")
     ap.add_argument("--jobs", type=int, default=1, help="benchmarks run at once")
+    ap.add_argument("--target", choices=("auflia", "cvc5"), default="auflia")
+    ap.add_argument("folders", nargs="*", help="with --target cvc5: the benchmark folders")
     args = ap.parse_args()
     if solvers.missing_solvers():
         print("corpus: solvers not installed: " + ", ".join(solvers.missing_solvers()))
         return 1
+    if args.target == "cvc5":
+        folders = args.folders or [HERE, os.path.join(HERE, "..", "solvers")]
+        paths = [p for f in folders for p in solvers.find_files(f, ".smt")]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            pairs = list(pool.map(lambda p: (run_solvers.run_one(p, args.bin_dir, args.timeout),
+                                             run_solvers.run_one(p, args.bin_dir, args.timeout,
+                                                                 "cvc5")), paths))
+        text, failed = target_table(pairs)
+        print(text)
+        return 1 if failed else 0
     paths = solvers.find_files(HERE, ".smt")
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         outcomes = list(pool.map(lambda p: run_solvers.run_one(p, args.bin_dir, args.timeout),

@@ -8,8 +8,10 @@
   - no sanitizer reports anything: in a sanitized build LeakSanitizer runs at
     exit, so a leak on any error path fails its case.
 
-Usage: run.py --bin-dir DIR [--sanitized] [CASE ...]
-Cases are the table CASES below; naming some runs only those.
+Usage: run.py --bin-dir DIR [--sanitized] [--target TARGET] [CASE ...]
+Cases are the table CASES below; naming some runs only those. With --target the program
+writes that target's output: every case fails as it does for the default target, except
+that the cvc5 target needs no templates.
 """
 import argparse
 import os
@@ -141,10 +143,15 @@ OUT_OF_MEMORY_REPORTS = (
 )
 
 
-def run(program, args, cwd, stdin=None, limit_bytes=None):
+# Arguments given before the input: the target option, when one is chosen.
+TARGET_ARGS = []
+
+
+def run(program, args, cwd, stdin=None, limit_bytes=None, options=None):
     def limit():
         resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
-    return subprocess.run([program] + args, cwd=cwd, stdin=stdin, capture_output=True,
+    options = TARGET_ARGS if options is None else options
+    return subprocess.run([program] + options + args, cwd=cwd, stdin=stdin, capture_output=True,
                           timeout=300, preexec_fn=limit if limit_bytes else None)
 
 
@@ -237,15 +244,20 @@ def translation_out_of_memory(program, tmp):
     return problems
 
 
-def template_missing(program, tmp):
-    """The program copied away from its templates: a benchmark that needs one is refused
-    with the template's path, and nothing of the output is written."""
+def run_without_templates(program, tmp):
+    """The program copied away from its templates, on a benchmark that needs one."""
     bare = os.path.join(tmp, "bare")
     os.makedirs(bare, exist_ok=True)
     shutil.copy(program, bare)
     with open(os.path.join(bare, "input.smt"), "w") as f:
         f.write(SETS + ":extrafuns ((s (Set Int))) :formula (in 1 s))")
-    proc = run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+    return run(os.path.join(bare, "tarnwick"), ["input.smt"], bare)
+
+
+def template_missing(program, tmp):
+    """Without its templates, a benchmark that needs one is refused with the template's
+    path, and nothing of the output is written."""
+    proc = run_without_templates(program, tmp)
     problems = check("template missing", proc, 1, None)
     report = proc.stderr.decode(errors="replace").split("\n")[2:]
     if not problems and not (report and report[0].startswith("Error: File ")
@@ -255,12 +267,48 @@ def template_missing(program, tmp):
     return problems
 
 
+def templates_not_needed(program, tmp):
+    """Without the templates, the cvc5 target writes its script all the same."""
+    proc = run_without_templates(program, tmp)
+    if proc.returncode == 0 and b"(check-sat)" in proc.stdout:
+        return []
+    print("FAIL templates not needed: status %d\n%s" % (proc.returncode,
+                                                        proc.stderr.decode(errors="replace")))
+    return ["script missing"]
+
+
+USAGE = "Usage: tarnwick [-h] [--version] [-q] [--target auflia|cvc5] [FILE]"
+# (arguments, report): a target the program does not write, or none at all.
+TARGET_OPTION_CASES = [
+    (["--target", "z3", "input.smt"], ["Error: Unknown target 'z3'", USAGE]),
+    (["input.smt", "--target=AUFLIA"], ["Error: Unknown target 'AUFLIA'", USAGE]),
+    (["input.smt", "--target"], ["Error: --target needs a value", USAGE]),
+]
+
+
+def target_option_errors(program, tmp):
+    with open(os.path.join(tmp, "input.smt"), "w") as f:
+        f.write(SETS + ":formula true)")
+    problems = []
+    for args, report in TARGET_OPTION_CASES:
+        proc = run(program, args, tmp, options=[])
+        found = check("target option " + " ".join(args), proc, 1, None)
+        if not found and proc.stderr.decode().split("\n")[2:-1] != report:
+            found.append("report differs")
+            print("FAIL target option %s: report differs\n%s" % (args, proc.stderr.decode()))
+        problems += found
+    return problems
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin-dir", required=True)
     ap.add_argument("--sanitized", action="store_true")
+    ap.add_argument("--target", choices=("auflia", "cvc5"))
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
+    if args.target:
+        TARGET_ARGS[:] = ["--target", args.target]
     program = os.path.join(os.path.abspath(args.bin_dir), "tarnwick")
     os.environ["ASAN_OPTIONS"] = "detect_leaks=1:" + os.environ.get("ASAN_OPTIONS", "")
     os.environ["UBSAN_OPTIONS"] = "halt_on_error=1:print_stacktrace=1"
@@ -275,7 +323,13 @@ def main():
             else:
                 passed += 1
         if not args.cases or "template missing" in args.cases:
-            if template_missing(program, tmp):
+            check_templates = templates_not_needed if args.target == "cvc5" else template_missing
+            if check_templates(program, tmp):
+                failed += 1
+            else:
+                passed += 1
+        if not args.target and (not args.cases or "target option" in args.cases):
+            if target_option_errors(program, tmp):
                 failed += 1
             else:
                 passed += 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end solver test: every benchmark of the extended language in this folder
 (one subfolder per logic, NAME.smt with its expected answer in a :status attribute) goes
-through tarnwick, then smt1to2, then z3 and cvc5 with a time limit.
+through tarnwick, then smt1to2, then z3 and cvc5 with a time limit; with --target cvc5
+through tarnwick --target cvc5 and then cvc5 alone.
 
 Fails when a stage rejects its input (tarnwick or smt1to2 reports an error, or a solver
 does not accept the script) or when a solver answers the opposite of the expected status.
@@ -33,14 +34,17 @@ class Outcome:
         self.answers = {}
 
 
-def translate(path, bin_dir):
-    """tarnwick then smt1to2; returns (script, failure, empty)."""
-    tarnwick = subprocess.run([os.path.join(bin_dir, "tarnwick"), path], capture_output=True,
-                              stdin=subprocess.DEVNULL, timeout=120)
+def translate(path, bin_dir, target="auflia"):
+    """tarnwick then smt1to2, or tarnwick alone for the cvc5 target; returns
+    (script, failure, empty)."""
+    tarnwick = subprocess.run([os.path.join(bin_dir, "tarnwick"), "--target", target, path],
+                              capture_output=True, stdin=subprocess.DEVNULL, timeout=120)
     if tarnwick.returncode != 0:
         return None, "tarnwick: " + tarnwick.stderr.decode(errors="replace").strip(), False
     if not tarnwick.stdout.strip():
         return None, "tarnwick wrote no output", True
+    if target == "cvc5":
+        return tarnwick.stdout, None, False
     convert = subprocess.run([os.path.join(bin_dir, "smt1to2")], input=tarnwick.stdout,
                              capture_output=True, timeout=120)
     if convert.returncode != 0:
@@ -48,18 +52,22 @@ def translate(path, bin_dir):
     return convert.stdout, None, False
 
 
-def run_one(path, bin_dir, seconds):
+# The solvers run on each target's output.
+TARGET_SOLVERS = {"auflia": solvers.SOLVERS, "cvc5": ("cvc5",)}
+
+
+def run_one(path, bin_dir, seconds, target="auflia"):
     outcome = Outcome(path, solvers.expected_status(path))
-    script, outcome.failure, outcome.empty = translate(path, bin_dir)
+    script, outcome.failure, outcome.empty = translate(path, bin_dir, target)
     if script is not None:
-        for solver in solvers.SOLVERS:
+        for solver in TARGET_SOLVERS[target]:
             outcome.answers[solver] = solvers.run_solver(solver, script, seconds)
     return outcome
 
 
 def summary_rows(outcomes):
     rows = []
-    for solver in solvers.SOLVERS:
+    for solver in sorted({s for o in outcomes for s in o.answers}, key=solvers.SOLVERS.index):
         answers = [(o.expected, o.answers[solver]) for o in outcomes if solver in o.answers]
         proved_runs = [a for e, a in answers if a.verdict == e and e in ("sat", "unsat")]
         proved = len(proved_runs)
@@ -97,6 +105,8 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                     help="benchmarks run at once (each solver run is single-threaded)")
     ap.add_argument("--markdown", action="store_true")
+    ap.add_argument("--target", choices=sorted(TARGET_SOLVERS), default="auflia",
+                    help="the output tarnwick writes: auflia (through smt1to2) or cvc5")
     ap.add_argument("folder", nargs="?", default=here)
     args = ap.parse_args()
 
@@ -112,7 +122,8 @@ def main():
 
     start = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        outcomes = list(pool.map(lambda p: run_one(p, args.bin_dir, args.timeout), paths))
+        outcomes = list(pool.map(lambda p: run_one(p, args.bin_dir, args.timeout, args.target),
+                                 paths))
     if all(o.empty for o in outcomes):
         print("solvers: skipped, tarnwick writes no output yet")
         return SKIPPED

@@ -38,6 +38,10 @@ def run_solver(solver, script, seconds):
     elapsed = time.monotonic() - start
     out = run.stdout.decode(errors="replace")
     err = run.stderr.decode(errors="replace")
+    # A script that states its status makes cvc5 stop when its answer differs.
+    contradicted = STATUS_CONTRADICTED.search(out + err)
+    if contradicted:
+        return Answer(contradicted.group(2), elapsed, (out + err).strip())
     lines = [l.strip() for l in out.splitlines() if l.strip()]
     # Any error line means the solver did not accept the script, whatever it answered.
     if "(error" in out or "error" in err.lower() and "interrupted" not in err:
@@ -57,6 +61,14 @@ def opposite(verdict, expected):
 
 
 STATUS = re.compile(rb":status\s+(sat|unsat|unknown)\b")
+STATUS_CONTRADICTED = re.compile(r"Expected result (sat|unsat) but got (sat|unsat)")
+LOGIC = re.compile(rb":logic\s+([A-Za-z]+)")
+
+
+def logic_of(path):
+    with open(path, "rb") as f:
+        found = LOGIC.search(f.read())
+    return found.group(1).decode() if found else "?"
 
 
 def expected_status(path):

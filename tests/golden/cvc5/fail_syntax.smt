@@ -1,0 +1,3 @@
+(benchmark bad
+  :logic FiniteSetWithCard
+  :formula (= 1 1)

@@ -1,0 +1,3 @@
+(benchmark undeclared
+  :logic FiniteMap
+  :formula (in k (domain m)))

@@ -1,0 +1,3 @@
+(benchmark stdin
+  :logic ListWithLength
+  :formula (= (length (as nil (List Int))) 0))
