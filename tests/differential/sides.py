@@ -55,7 +55,8 @@ class Pipeline:
         return self.run([self.smt1to2], out, "smt1to2")
 
     def native_script(self, text):
-        return self.run([self.tarnwick, "--target", "cvc5"], text.encode(), "tarnwick --target cvc5")
+        return self.run([self.tarnwick, "--target", "cvc5"], text.encode(),
+                        "tarnwick --target cvc5")
 
     def translate(self, text, sides=None):
         """The script of every side wanted; raises TranslationFailure."""
