@@ -48,7 +48,8 @@ enum class TokenKind : unsigned char {
 
 struct Token {
   TokenKind kind = TokenKind::EndOfInput;
-  // The matched characters; for a String the decoded content.
+  // The matched characters; for a String the decoded content; for an Error
+  // the one byte. Reserved words and attribute names have none.
   std::string text;
   // Where the token starts (a string literal at its opening quote, the end
   // of input after the last byte).

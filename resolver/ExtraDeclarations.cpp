@@ -45,8 +45,14 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 } // namespace
 
 void ParseTreeTranslator::processExtraSorts(ListSortDeclC *declarations) {
-  for (ListSortDeclC *list = declarations; list; list = list->listSortDeclC)
-    declareExtraSort(list->sortDeclC);
+  for (ListSortDeclC *list = declarations; list; list = list->listSortDeclC) {
+    try {
+      declareExtraSort(list->sortDeclC);
+    } catch (TranslationException &error) {
+      error.locate(list->sortDeclC->position);
+      throw;
+    }
+  }
 }
 
 void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
@@ -66,8 +72,15 @@ void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
 }
 
 void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
-  for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC)
-    declareExtraFunction(list->functionDeclC);
+  for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC) {
+    try {
+      declareExtraFunction(list->functionDeclC);
+    } catch (TranslationException &error) {
+      // A term of a macro's body may have named its place already.
+      error.locate(list->functionDeclC->position);
+      throw;
+    }
+  }
 }
 
 void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {

@@ -81,7 +81,9 @@ TEST(DriverDeathTest, ReadsOnlyTheFirstNamedFile) {
   std::string input = writeFile("first.smt", "(benchmark b)\n");
   EXPECT_EXIT(std::exit(runWith(input, testing::TempDir() + "no-such-file.smt")),
               testing::ExitedWithCode(1),
-              "^" + kBanner + "error: syntax error\nError: Parsing failed\n$");
+              "^" + kBanner +
+                  "error: syntax error\n  at line 1, column 13: found '\\)', expected an "
+                  "attribute\nError: Parsing failed\n$");
 }
 
 TEST(DriverDeathTest, SetsTheResourcesDirectoryFromArgumentZero) {

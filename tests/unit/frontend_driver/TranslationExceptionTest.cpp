@@ -17,6 +17,31 @@ TEST(TranslationException, ContextLinesFollowTheMessageInOrder) {
   EXPECT_STREQ(error.what(), "Undeclared symbol f\n  in (f x) \n  in :formula (f x) ");
 }
 
+// The place goes right below the message and hints below all else, in
+// whatever order the handlers on the way out add them; the innermost
+// place, the first given, wins.
+TEST(TranslationException, PlaceBelowTheMessageAndHintsLast) {
+  TranslationException error("The symbol iff is not declared");
+  error.addHint("write =");
+  error.appendContext("  in (iff p q) ");
+  error.locate(SourcePosition{3, 12});
+  error.appendContext("  in :formula (iff p q) ");
+  error.locate(SourcePosition{3, 1});
+  EXPECT_STREQ(error.what(), "The symbol iff is not declared\n"
+                             "  at line 3, column 12\n"
+                             "  in (iff p q) \n"
+                             "  in :formula (iff p q) \n"
+                             "  hint: write =");
+  TranslationException copy(error);
+  copy.appendContext("  in more ");
+  EXPECT_STREQ(copy.what(), "The symbol iff is not declared\n"
+                            "  at line 3, column 12\n"
+                            "  in (iff p q) \n"
+                            "  in :formula (iff p q) \n"
+                            "  in more \n"
+                            "  hint: write =");
+}
+
 TEST(TranslationException, SubclassesReportTheSameTextThroughTheBase) {
   try {
     throw NoSuchSymbolException("no fit");
