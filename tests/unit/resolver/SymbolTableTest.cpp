@@ -93,9 +93,9 @@ TEST_F(SymbolTableTest, LiteralKindsKeepTheirFirstSortAndOthersAreUndeclared) {
        "Literals of the kind 4 are not declared\n"
        "  kind 4 is string literals, such as \"text\": only numerals have a sort"},
   };
-  for (const auto &[kind, message] : undeclared)
-    EXPECT_EQ(messageOf<NoSuchSymbolException>([&] { translator.lookupLiteralSort(kind); }),
-              message);
+  for (const auto &c : undeclared)
+    EXPECT_EQ(messageOf<NoSuchSymbolException>([&] { translator.lookupLiteralSort(c.first); }),
+              c.second);
 }
 
 TEST_F(SymbolTableTest, VariablesAreDeBruijnIndicesOfTheInnermostBinding) {
