@@ -38,8 +38,8 @@ constexpr std::size_t kMaxStackEntries = 10000;
 
 // Thrown at the offending token, which is then the current one.
 struct SyntaxError {
-  // What the grammar admits there, where that is clear.
-  const char *expected = nullptr;
+  // What the grammar admits there, where that is clear; else empty.
+  std::string expected;
   // This language's spelling of a classic form the input seems to use.
   std::string hint;
 };
@@ -117,47 +117,6 @@ bool isMetaConstant(TokenKind kind) {
 
 bool startsSExpr(TokenKind kind) {
   return isSpecConstant(kind) || kind == TokenKind::Symbol || kind == TokenKind::OpenParen;
-}
-
-bool startsAttribute(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::Logic:
-  case TokenKind::Family:
-  case TokenKind::Assumption:
-  case TokenKind::Formula:
-  case TokenKind::StatusKeyword:
-  case TokenKind::ExtraSorts:
-  case TokenKind::ExtraFuns:
-  case TokenKind::Notes:
-  case TokenKind::Keyword:
-    return true;
-  default:
-    return false;
-  }
-}
-
-// How a message names a token of this kind where one is expected.
-const char *expectedToken(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::OpenParen:
-    return "'('";
-  case TokenKind::CloseParen:
-    return "')'";
-  case TokenKind::BenchmarkWord:
-    return "'benchmark'";
-  case TokenKind::Ind:
-    return "'ind'";
-  case TokenKind::Symbol:
-    return "a symbol";
-  case TokenKind::Numeral:
-    return "a numeral";
-  case TokenKind::String:
-    return "a string literal";
-  case TokenKind::Keyword:
-    return "a keyword";
-  default:
-    return nullptr;
-  }
 }
 
 // A node with the position of its first token.
@@ -318,7 +277,7 @@ void Parser::shift() {
 void Parser::expect(TokenKind expected, const char *what) {
   depth.token();
   if (kind() != expected)
-    throw SyntaxError{what ? what : expectedToken(expected), {}};
+    throw SyntaxError{what ? what : expectedTokenText(expected), {}};
   advance();
 }
 
@@ -336,7 +295,7 @@ void Parser::expect(TokenKind expected, const char *what, ClassicHint classicHin
 std::string Parser::take(TokenKind expected, const char *what) {
   depth.token();
   if (kind() != expected)
-    throw SyntaxError{what ? what : expectedToken(expected), {}};
+    throw SyntaxError{what ? what : expectedTokenText(expected), {}};
   std::string text = std::move(current().text);
   advance();
   return text;
@@ -358,7 +317,7 @@ void Parser::parse(BenchmarkReceiver &receiver) {
   do {
     receiver.attribute(parseAttribute());
     depth.joinList();
-  } while (startsAttribute(kind()));
+  } while (isAttributeName(kind()));
   depth.completeList();
   expect(TokenKind::CloseParen, "an attribute or ')'");
   if (kind() != TokenKind::EndOfInput)
@@ -380,7 +339,7 @@ Attribute *Parser::readAttribute() {
   TokenKind attribute = kind();
   if (attribute == TokenKind::Keyword)
     return new AnnotationAttribute(parseAnnotation());
-  if (!startsAttribute(attribute)) {
+  if (!isAttributeName(attribute)) {
     depth.token();
     throw SyntaxError{"an attribute", {}};
   }

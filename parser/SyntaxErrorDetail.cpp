@@ -65,23 +65,6 @@ const char *spellingOf(TokenKind kind) {
   }
 }
 
-bool isAttributeName(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::Logic:
-  case TokenKind::Family:
-  case TokenKind::Assumption:
-  case TokenKind::Formula:
-  case TokenKind::StatusKeyword:
-  case TokenKind::ExtraSorts:
-  case TokenKind::ExtraFuns:
-  case TokenKind::Notes:
-  case TokenKind::Keyword:
-    return true;
-  default:
-    return false;
-  }
-}
-
 std::string shown(const std::string &text) {
   if (text.size() <= kShownTextLength)
     return text;
@@ -129,14 +112,29 @@ std::string describeToken(const Token &token) {
   return "'" + text + "'";
 }
 
-std::string syntaxErrorDetail(const Token &found, const char *expected, const std::string &hint,
-                              const SourcePosition *unclosedString) {
+std::string expectedTokenText(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::Symbol:
+    return "a symbol";
+  case TokenKind::Numeral:
+    return "a numeral";
+  case TokenKind::String:
+    return "a string literal";
+  case TokenKind::Keyword:
+    return "a keyword";
+  default:
+    return std::string("'") + spellingOf(kind) + "'";
+  }
+}
+
+std::string syntaxErrorDetail(const Token &found, const std::string &expected,
+                              const std::string &hint, const SourcePosition *unclosedString) {
   std::string detail = "  at " + found.position.text() + ": found " + describeToken(found);
   if (found.kind == TokenKind::EndOfInput && unclosedString) {
     detail += ": the string literal at " + unclosedString->text() + " is not closed";
   } else {
-    if (expected)
-      detail += std::string(", expected ") + expected;
+    if (!expected.empty())
+      detail += ", expected " + expected;
     // Only an empty input ends where it begins.
     if (found.kind == TokenKind::EndOfInput && found.position.line == 1 &&
         found.position.column == 1)

@@ -13,12 +13,15 @@
 // as '\x80').
 std::string describeToken(const Token &token);
 
+// A token of this kind where one is expected: "a symbol", "')'".
+std::string expectedTokenText(TokenKind kind);
+
 // "  at line L, column C: found F, expected E" (", expected E" only where
-// expected is given), then "  hint: H" when hint is not empty.
+// expected is not empty), then "  hint: H" when hint is not empty.
 // unclosedString is where the string literal begins that the end of input
 // left open, if any.
-std::string syntaxErrorDetail(const Token &found, const char *expected, const std::string &hint,
-                              const SourcePosition *unclosedString);
+std::string syntaxErrorDetail(const Token &found, const std::string &expected,
+                              const std::string &hint, const SourcePosition *unclosedString);
 
 // "  at line L, column C: " and why nesting stopped there, at a stack of
 // limit entries.

@@ -45,14 +45,8 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 } // namespace
 
 void ParseTreeTranslator::processExtraSorts(ListSortDeclC *declarations) {
-  for (ListSortDeclC *list = declarations; list; list = list->listSortDeclC) {
-    try {
-      declareExtraSort(list->sortDeclC);
-    } catch (TranslationException &error) {
-      error.locate(list->sortDeclC->position);
-      throw;
-    }
-  }
+  for (ListSortDeclC *list = declarations; list; list = list->listSortDeclC)
+    placingErrorsAt(list->sortDeclC->position, [&] { declareExtraSort(list->sortDeclC); });
 }
 
 void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
@@ -72,15 +66,10 @@ void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
 }
 
 void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
-  for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC) {
-    try {
-      declareExtraFunction(list->functionDeclC);
-    } catch (TranslationException &error) {
-      // A term of a macro's body may have named its place already.
-      error.locate(list->functionDeclC->position);
-      throw;
-    }
-  }
+  // A term of a macro's body places its own errors.
+  for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC)
+    placingErrorsAt(list->functionDeclC->position,
+                    [&] { declareExtraFunction(list->functionDeclC); });
 }
 
 void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {

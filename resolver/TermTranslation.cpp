@@ -109,13 +109,9 @@ void ParseTreeTranslator::stepTerm() {
       pushBinding(bindingOf(list)->symbol, results[--value]->getSort());
     return;
   }
-  try {
-    expandTerm(top);
-  } catch (TranslationException &error) {
-    // The sort of a quantified variable: the quantifier is the place.
-    error.locate(top->position);
-    throw;
-  }
+  // Expanding translates the sorts of a quantifier's variables: an error
+  // there is placed at the quantifier.
+  placingErrorsAt(top->position, [&] { expandTerm(top); });
 }
 
 void ParseTreeTranslator::expandTerm(Term *term) {

@@ -47,6 +47,17 @@ private:
   std::string headline, location, context, hints;
 };
 
+// Runs action; a translation error it throws is placed at position, unless
+// a construct inside has placed it already.
+template <class Action> void placingErrorsAt(const SourcePosition &position, Action &&action) {
+  try {
+    action();
+  } catch (TranslationException &error) {
+    error.locate(position);
+    throw;
+  }
+}
+
 // No declaration fits; lets symbol lookup try the next candidate.
 class NoSuchSymbolException : public TranslationException {
 public:
