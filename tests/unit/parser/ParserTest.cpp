@@ -113,6 +113,10 @@ const Rejected rejected[] = {
      "  at line 1, column 21: found '(', expected a symbol (the logic's name)\n"},
     {"(benchmark let :formula p)",
      "  at line 1, column 12: found 'let', expected a symbol (the benchmark's name)\n"},
+    // a long token is shown cut
+    {"(abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij b :formula p)",
+     "  at line 1, column 2: found 'abcdefghijabcdefghijabcdefghijabcdefghij...', expected "
+     "'benchmark'\n"},
     {"(Benchmark b :formula p)",
      "  at line 1, column 2: found 'Benchmark', expected 'benchmark'\n"},
     {"benchmark b :formula p", "  at line 1, column 1: found 'benchmark', expected '('\n"},
