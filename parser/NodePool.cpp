@@ -3,7 +3,7 @@
 
 namespace {
 
-// Parse-tree nodes are 16 to 56 bytes. Constant-initialised and never
+// Parse-tree nodes are 16 to 64 bytes. Constant-initialised and never
 // destroyed: nodes may be freed at exit.
 constinit SizeClassPool<8, 128> nodePool;
 

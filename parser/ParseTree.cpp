@@ -57,6 +57,7 @@ LogicAttribute &LogicAttribute::operator=(const LogicAttribute &other) {
 LogicAttribute::~LogicAttribute() {}
 
 void LogicAttribute::swap(LogicAttribute &other) {
+  std::swap(position, other.position);
   std::swap(symbol, other.symbol);
 }
 
@@ -84,6 +85,7 @@ FamilyAttribute &FamilyAttribute::operator=(const FamilyAttribute &other) {
 FamilyAttribute::~FamilyAttribute() {}
 
 void FamilyAttribute::swap(FamilyAttribute &other) {
+  std::swap(position, other.position);
   std::swap(symbol, other.symbol);
 }
 
@@ -113,6 +115,7 @@ AssumptionAttribute::~AssumptionAttribute() {
 }
 
 void AssumptionAttribute::swap(AssumptionAttribute &other) {
+  std::swap(position, other.position);
   std::swap(term, other.term);
 }
 
@@ -142,6 +145,7 @@ FormulaAttribute::~FormulaAttribute() {
 }
 
 void FormulaAttribute::swap(FormulaAttribute &other) {
+  std::swap(position, other.position);
   std::swap(term, other.term);
 }
 
@@ -171,6 +175,7 @@ StatusAttribute::~StatusAttribute() {
 }
 
 void StatusAttribute::swap(StatusAttribute &other) {
+  std::swap(position, other.position);
   std::swap(status, other.status);
 }
 
@@ -201,6 +206,7 @@ ExtraSortsAttribute::~ExtraSortsAttribute() {
 }
 
 void ExtraSortsAttribute::swap(ExtraSortsAttribute &other) {
+  std::swap(position, other.position);
   std::swap(listSortDeclC, other.listSortDeclC);
 }
 
@@ -231,6 +237,7 @@ ExtraFunsAttribute::~ExtraFunsAttribute() {
 }
 
 void ExtraFunsAttribute::swap(ExtraFunsAttribute &other) {
+  std::swap(position, other.position);
   std::swap(listFunctionDeclC, other.listFunctionDeclC);
 }
 
@@ -258,6 +265,7 @@ NotesAttribute &NotesAttribute::operator=(const NotesAttribute &other) {
 NotesAttribute::~NotesAttribute() {}
 
 void NotesAttribute::swap(NotesAttribute &other) {
+  std::swap(position, other.position);
   std::swap(string, other.string);
 }
 
@@ -287,6 +295,7 @@ AnnotationAttribute::~AnnotationAttribute() {
 }
 
 void AnnotationAttribute::swap(AnnotationAttribute &other) {
+  std::swap(position, other.position);
   std::swap(annotation, other.annotation);
 }
 
@@ -491,6 +500,7 @@ SortDecl::~SortDecl() {
 }
 
 void SortDecl::swap(SortDecl &other) {
+  std::swap(position, other.position);
   std::swap(identifier, other.identifier);
   std::swap(numeral, other.numeral);
   std::swap(listAnnotation, other.listAnnotation);
@@ -526,6 +536,7 @@ SortSynonymDecl::~SortSynonymDecl() {
 }
 
 void SortSynonymDecl::swap(SortSynonymDecl &other) {
+  std::swap(position, other.position);
   std::swap(identifier, other.identifier);
   std::swap(sort, other.sort);
   std::swap(listAnnotation, other.listAnnotation);
@@ -598,6 +609,7 @@ ConstantTerm::~ConstantTerm() {
 }
 
 void ConstantTerm::swap(ConstantTerm &other) {
+  std::swap(position, other.position);
   std::swap(specConstant, other.specConstant);
 }
 
@@ -627,6 +639,7 @@ NullaryTerm::~NullaryTerm() {
 }
 
 void NullaryTerm::swap(NullaryTerm &other) {
+  std::swap(position, other.position);
   std::swap(symbolRef, other.symbolRef);
 }
 
@@ -658,6 +671,7 @@ FunctionTerm::~FunctionTerm() {
 }
 
 void FunctionTerm::swap(FunctionTerm &other) {
+  std::swap(position, other.position);
   std::swap(symbolRef, other.symbolRef);
   std::swap(listTerm, other.listTerm);
 }
@@ -689,6 +703,7 @@ LetTerm::~LetTerm() {
 }
 
 void LetTerm::swap(LetTerm &other) {
+  std::swap(position, other.position);
   std::swap(listBindingC, other.listBindingC);
   std::swap(term, other.term);
 }
@@ -724,6 +739,7 @@ QuantifierTerm::~QuantifierTerm() {
 }
 
 void QuantifierTerm::swap(QuantifierTerm &other) {
+  std::swap(position, other.position);
   std::swap(quantifier, other.quantifier);
   std::swap(listSortedVariableC, other.listSortedVariableC);
   std::swap(term, other.term);
@@ -757,6 +773,7 @@ AnnotationTerm::~AnnotationTerm() {
 }
 
 void AnnotationTerm::swap(AnnotationTerm &other) {
+  std::swap(position, other.position);
   std::swap(term, other.term);
   std::swap(annotation, other.annotation);
 }
@@ -982,6 +999,7 @@ ConstantDecl::~ConstantDecl() {
 }
 
 void ConstantDecl::swap(ConstantDecl &other) {
+  std::swap(position, other.position);
   std::swap(specConstant, other.specConstant);
   std::swap(sort, other.sort);
   std::swap(listAnnotation, other.listAnnotation);
@@ -1018,6 +1036,7 @@ MetaConstantDecl::~MetaConstantDecl() {
 }
 
 void MetaConstantDecl::swap(MetaConstantDecl &other) {
+  std::swap(position, other.position);
   std::swap(metaConstant, other.metaConstant);
   std::swap(sort, other.sort);
   std::swap(listAnnotation, other.listAnnotation);
@@ -1054,6 +1073,7 @@ FunctionDecl::~FunctionDecl() {
 }
 
 void FunctionDecl::swap(FunctionDecl &other) {
+  std::swap(position, other.position);
   std::swap(identifier, other.identifier);
   std::swap(listSort, other.listSort);
   std::swap(listAnnotation, other.listAnnotation);
@@ -1093,6 +1113,7 @@ MacroDecl::~MacroDecl() {
 }
 
 void MacroDecl::swap(MacroDecl &other) {
+  std::swap(position, other.position);
   std::swap(identifier, other.identifier);
   std::swap(listSortedVariableC, other.listSortedVariableC);
   std::swap(term, other.term);
@@ -1412,8 +1433,7 @@ MetaConstant *StringMetaConstant::clone() const {
 
 SymbolIdent::SymbolIdent(std::string symbol) : symbol(std::move(symbol)) {}
 
-SymbolIdent::SymbolIdent(const SymbolIdent &other)
-    : Identifier(other), symbol(other.symbol) {}
+SymbolIdent::SymbolIdent(const SymbolIdent &other) : Identifier(other), symbol(other.symbol) {}
 
 SymbolIdent &SymbolIdent::operator=(const SymbolIdent &other) {
   SymbolIdent copy(other);

@@ -10,6 +10,7 @@
 // subtree early with discardSubtree.
 
 #include "driver/ReleaseQueue.h"
+#include "parser/SourcePosition.h"
 
 #include <cstddef>
 #include <string>
@@ -142,6 +143,9 @@ public:
 class Attribute : public Visitable {
 public:
   virtual Attribute *clone() const = 0;
+
+  // Where it starts in the input (its name), for messages; set by the parser.
+  SourcePosition position;
 };
 
 class Status : public Visitable {
@@ -157,11 +161,17 @@ public:
 class SortDeclC : public Visitable {
 public:
   virtual SortDeclC *clone() const = 0;
+
+  // Where it starts in the input (its "("), for messages; set by the parser.
+  SourcePosition position;
 };
 
 class Term : public Visitable {
 public:
   virtual Term *clone() const = 0;
+
+  // Where it starts in the input (its first token), for messages; set by the parser.
+  SourcePosition position;
 };
 
 class BindingC : public Visitable {
@@ -182,6 +192,9 @@ public:
 class FunctionDeclC : public Visitable {
 public:
   virtual FunctionDeclC *clone() const = 0;
+
+  // Where it starts in the input (its "("), for messages; set by the parser.
+  SourcePosition position;
 };
 
 class SortedVariableC : public Visitable {

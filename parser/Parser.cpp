@@ -1,6 +1,8 @@
 #include "parser/Parser.h"
 
+#include "parser/ClassicFormHints.h"
 #include "parser/Scanner.h"
+#include "parser/SyntaxErrorDetail.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,7 +36,13 @@ namespace {
 
 constexpr std::size_t kMaxStackEntries = 10000;
 
-struct SyntaxError {};
+// Thrown at the offending token, which is then the current one.
+struct SyntaxError {
+  // What the grammar admits there, where that is clear; else empty.
+  std::string expected;
+  // This language's spelling of a classic form the input seems to use.
+  std::string hint;
+};
 struct StackExhausted {};
 
 struct Disposer {
@@ -111,21 +119,10 @@ bool startsSExpr(TokenKind kind) {
   return isSpecConstant(kind) || kind == TokenKind::Symbol || kind == TokenKind::OpenParen;
 }
 
-bool startsAttribute(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::Logic:
-  case TokenKind::Family:
-  case TokenKind::Assumption:
-  case TokenKind::Formula:
-  case TokenKind::StatusKeyword:
-  case TokenKind::ExtraSorts:
-  case TokenKind::ExtraFuns:
-  case TokenKind::Notes:
-  case TokenKind::Keyword:
-    return true;
-  default:
-    return false;
-  }
+// A node with the position of its first token.
+template <class Node> Node *placed(Node *node, SourcePosition position) {
+  node->position = position;
+  return node;
 }
 
 // The depth of that stack; the one place that counts it.
@@ -168,6 +165,7 @@ private:
 
 // An open parenthesis of a term whose inner term is being read.
 struct TermFrame {
+  SourcePosition position; // of the "("
   enum Kind {
     Arguments,   // "(" SymbolRef Term* . Term
     BindingTerm, // "(" "let" "(" Binding* "(" Symbol . Term
@@ -201,6 +199,8 @@ struct SExprFrame {
 class Parser {
 public:
   void parse(BenchmarkReceiver &receiver);
+  // The token at which parsing stopped.
+  const Token &offending() { return current(); }
 
 private:
   Token &current() { return lookahead[first & 3]; }
@@ -208,30 +208,37 @@ private:
   const Token &peek(unsigned distance);
   void advance();
   void shift();
-  void expect(TokenKind expected);
-  std::string take(TokenKind expected);
+  void expect(TokenKind expected, const char *what = nullptr);
+  template <class ClassicHint>
+  void expect(TokenKind expected, const char *what, ClassicHint classicHint);
+  std::string take(TokenKind expected, const char *what = nullptr);
   template <class List, class Element> void append(ListBuilder<List> &list, Element *element);
 
   Attribute *parseAttribute();
+  Attribute *readAttribute();
   Status *parseStatus();
   SortDeclC *parseSortDecl();
+  SortDeclC *readSortDecl();
   FunctionDeclC *parseFunctionDecl();
-  ListSortedVariableC *parseSortedVariables();
-  SortedVariableC *parseSortedVariable();
+  FunctionDeclC *readFunctionDecl();
+  ListSortedVariableC *parseSortedVariables(const char *quantifier);
+  SortedVariableC *parseSortedVariable(const char *quantifier);
   SpecConstant *parseSpecConstant();
   MetaConstant *parseMetaConstant();
-  Identifier *parseIdentifier();
+  Identifier *parseIdentifier(const char *what);
   Identifier *parseIndexIdentTail(std::size_t start);
   SymbolRef *parseCastTail(std::size_t start);
   Annotation *parseAnnotation();
   ListAnnotation *parseAnnotations();
   Term *parseTerm();
   Term *beginTerm();
-  TermFrame &openTerm(TermFrame::Kind kind, std::size_t start);
+  const char *termExpected();
+  bool inFletArguments();
+  TermFrame &openTerm(TermFrame::Kind kind, std::size_t start, SourcePosition position);
   Term *resumeTerm(Term *finished);
   Term *closeTerm(Term *term);
   void beginBinding(TermFrame &frame);
-  Sort *parseSort();
+  Sort *parseSort(const char *what = "a sort");
   SExpr *parseSExpr();
 
   Token lookahead[4];
@@ -266,17 +273,29 @@ void Parser::shift() {
   advance();
 }
 
-void Parser::expect(TokenKind expected) {
+// what names the token for a message where its kind does not say enough.
+void Parser::expect(TokenKind expected, const char *what) {
   depth.token();
   if (kind() != expected)
-    throw SyntaxError();
+    throw SyntaxError{what ? what : expectedTokenText(expected), {}};
   advance();
 }
 
-std::string Parser::take(TokenKind expected) {
+// expect where SMT-LIB 1.2 writes a symbol: a Symbol found in the place of
+// the expected token gets the hint that classicHint gives for its text.
+template <class ClassicHint>
+void Parser::expect(TokenKind expected, const char *what, ClassicHint classicHint) {
   depth.token();
   if (kind() != expected)
-    throw SyntaxError();
+    throw SyntaxError{what,
+                      kind() == TokenKind::Symbol ? classicHint(current().text) : std::string()};
+  advance();
+}
+
+std::string Parser::take(TokenKind expected, const char *what) {
+  depth.token();
+  if (kind() != expected)
+    throw SyntaxError{what ? what : expectedTokenText(expected), {}};
   std::string text = std::move(current().text);
   advance();
   return text;
@@ -294,15 +313,15 @@ void Parser::parse(BenchmarkReceiver &receiver) {
   buffered = 1;
   expect(TokenKind::OpenParen);
   expect(TokenKind::BenchmarkWord);
-  receiver.benchmarkName(take(TokenKind::Symbol));
+  receiver.benchmarkName(take(TokenKind::Symbol, "a symbol (the benchmark's name)"));
   do {
     receiver.attribute(parseAttribute());
     depth.joinList();
-  } while (startsAttribute(kind()));
+  } while (isAttributeName(kind()));
   depth.completeList();
-  expect(TokenKind::CloseParen);
+  expect(TokenKind::CloseParen, "an attribute or ')'");
   if (kind() != TokenKind::EndOfInput)
-    throw SyntaxError();
+    throw SyntaxError{"end of input (the benchmark is complete)", {}};
 }
 
 // Attribute ::= ":logic" Symbol | ":family" Symbol | ":assumption" Term
@@ -311,16 +330,25 @@ void Parser::parse(BenchmarkReceiver &receiver) {
 //             | ":extrafuns" "(" [FunctionDeclC] ")" | ":notes" String
 //             | Annotation
 Attribute *Parser::parseAttribute() {
+  SourcePosition position = current().position;
+  return placed(readAttribute(), position);
+}
+
+Attribute *Parser::readAttribute() {
   Rule rule(depth);
   TokenKind attribute = kind();
   if (attribute == TokenKind::Keyword)
     return new AnnotationAttribute(parseAnnotation());
+  if (!isAttributeName(attribute)) {
+    depth.token();
+    throw SyntaxError{"an attribute", {}};
+  }
   shift();
   switch (attribute) {
   case TokenKind::Logic:
-    return new LogicAttribute(take(TokenKind::Symbol));
+    return new LogicAttribute(take(TokenKind::Symbol, "a symbol (the logic's name)"));
   case TokenKind::Family:
-    return new FamilyAttribute(take(TokenKind::Symbol));
+    return new FamilyAttribute(take(TokenKind::Symbol, "a symbol (the family's name)"));
   case TokenKind::Notes:
     return new NotesAttribute(take(TokenKind::String));
   case TokenKind::Assumption:
@@ -336,7 +364,7 @@ Attribute *Parser::parseAttribute() {
       append(declarations, parseSortDecl());
     while (kind() == TokenKind::OpenParen);
     depth.completeList();
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "another sort declaration or ')'");
     return new ExtraSortsAttribute(declarations.release());
   }
   case TokenKind::ExtraFuns: {
@@ -346,10 +374,10 @@ Attribute *Parser::parseAttribute() {
       append(declarations, parseFunctionDecl());
     while (kind() == TokenKind::OpenParen);
     depth.completeList();
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "another function declaration or ')'");
     return new ExtraFunsAttribute(declarations.release());
   }
-  default:
+  default: // a Keyword, read above
     throw SyntaxError();
   }
 }
@@ -369,7 +397,7 @@ Status *Parser::parseStatus() {
     status = new UnknownStatus();
     break;
   default:
-    throw SyntaxError();
+    throw SyntaxError{"sat, unsat or unknown", {}};
   }
   advance();
   return status;
@@ -378,18 +406,24 @@ Status *Parser::parseStatus() {
 // SortDeclC ::= "(" Identifier Numeral [Annotation] ")"
 //             | "(" Identifier Sort [Annotation] ")"
 SortDeclC *Parser::parseSortDecl() {
+  SourcePosition position = current().position;
+  return placed(readSortDecl(), position);
+}
+
+SortDeclC *Parser::readSortDecl() {
   Rule rule(depth);
-  expect(TokenKind::OpenParen);
-  Owned<Identifier> identifier(parseIdentifier());
+  expect(TokenKind::OpenParen, "'(' of a sort declaration such as (E 0)",
+         ClassicFormHints::extraSorts);
+  Owned<Identifier> identifier(parseIdentifier("a symbol (the sort's name)"));
   if (kind() == TokenKind::Numeral) {
     std::string numeral = take(TokenKind::Numeral);
     Owned<ListAnnotation> annotations(parseAnnotations());
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "an annotation or ')'");
     return new SortDecl(identifier.release(), std::move(numeral), annotations.release());
   }
-  Owned<Sort> sort(parseSort());
+  Owned<Sort> sort(parseSort("a numeral (the arity) or a sort"));
   Owned<ListAnnotation> annotations(parseAnnotations());
-  expect(TokenKind::CloseParen);
+  expect(TokenKind::CloseParen, "an annotation or ')'");
   return new SortSynonymDecl(identifier.release(), sort.release(), annotations.release());
 }
 
@@ -398,28 +432,33 @@ SortDeclC *Parser::parseSortDecl() {
 //                 | "(" Identifier [Sort] [Annotation] ")"
 //                 | "(" Identifier "(" [SortedVariableC] ")" Term [Annotation] ")"
 FunctionDeclC *Parser::parseFunctionDecl() {
+  SourcePosition position = current().position;
+  return placed(readFunctionDecl(), position);
+}
+
+FunctionDeclC *Parser::readFunctionDecl() {
   Rule rule(depth);
-  expect(TokenKind::OpenParen);
+  expect(TokenKind::OpenParen, "'(' of a function declaration such as (f Int Int)");
   if (isSpecConstant(kind()) || isMetaConstant(kind())) {
     bool literal = isSpecConstant(kind());
     Owned<SpecConstant> constant(literal ? parseSpecConstant() : nullptr);
     Owned<MetaConstant> metaConstant(literal ? nullptr : parseMetaConstant());
     Owned<Sort> sort(parseSort());
     Owned<ListAnnotation> annotations(parseAnnotations());
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "an annotation or ')'");
     if (literal)
       return new ConstantDecl(constant.release(), sort.release(), annotations.release());
     return new MetaConstantDecl(metaConstant.release(), sort.release(), annotations.release());
   }
-  Owned<Identifier> identifier(parseIdentifier());
+  Owned<Identifier> identifier(parseIdentifier("a symbol (the function's name) or a literal"));
   // Two parentheses and a Symbol open the parameters of a macro; a sort
   // may open with two parentheses only before "ind".
   if (kind() == TokenKind::OpenParen && peek(1).kind == TokenKind::OpenParen &&
       peek(2).kind == TokenKind::Symbol) {
-    Owned<ListSortedVariableC> parameters(parseSortedVariables());
+    Owned<ListSortedVariableC> parameters(parseSortedVariables(nullptr));
     Owned<Term> body(parseTerm());
     Owned<ListAnnotation> annotations(parseAnnotations());
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "an annotation or ')'");
     return new MacroDecl(identifier.release(), parameters.release(), body.release(),
                          annotations.release());
   }
@@ -428,29 +467,35 @@ FunctionDeclC *Parser::parseFunctionDecl() {
     append(sorts, parseSort());
   while (kind() == TokenKind::Symbol || kind() == TokenKind::OpenParen);
   depth.completeList();
+  bool annotated = kind() == TokenKind::Keyword;
   Owned<ListAnnotation> annotations(parseAnnotations());
-  expect(TokenKind::CloseParen);
+  expect(TokenKind::CloseParen,
+         annotated ? "an annotation or ')'" : "a sort, an annotation or ')'");
   return new FunctionDecl(identifier.release(), sorts.release(), annotations.release());
 }
 
 // "(" [SortedVariableC] ")": three symbols of the quantifier or macro that
 // reads them, not a rule of their own, so they stay below its body.
-ListSortedVariableC *Parser::parseSortedVariables() {
+// quantifier is "forall" or "exists", null for a macro.
+ListSortedVariableC *Parser::parseSortedVariables(const char *quantifier) {
   expect(TokenKind::OpenParen);
   ListBuilder<ListSortedVariableC> variables;
   do
-    append(variables, parseSortedVariable());
+    append(variables, parseSortedVariable(quantifier));
   while (kind() == TokenKind::OpenParen);
   depth.completeList();
-  expect(TokenKind::CloseParen);
+  expect(TokenKind::CloseParen, "another sorted variable or ')'");
   return variables.release();
 }
 
 // SortedVariableC ::= "(" Symbol Sort ")"
-SortedVariableC *Parser::parseSortedVariable() {
+SortedVariableC *Parser::parseSortedVariable(const char *quantifier) {
   Rule rule(depth);
-  expect(TokenKind::OpenParen);
-  std::string symbol = take(TokenKind::Symbol);
+  expect(TokenKind::OpenParen, "'(' of a sorted variable such as (x Int)",
+         [quantifier](const std::string &) {
+           return quantifier ? ClassicFormHints::quantifiedVariables(quantifier) : std::string();
+         });
+  std::string symbol = take(TokenKind::Symbol, "a symbol (the variable's name)");
   Owned<Sort> sort(parseSort());
   expect(TokenKind::CloseParen);
   return new SortedVariable(std::move(symbol), sort.release());
@@ -469,8 +514,8 @@ SpecConstant *Parser::parseSpecConstant() {
     return new BinConstant(take(TokenKind::Binary));
   case TokenKind::String:
     return new StringConstant(take(TokenKind::String));
-  default:
-    throw SyntaxError();
+  default: // the callers check the kind
+    throw SyntaxError{"a literal", {}};
   }
 }
 
@@ -494,19 +539,20 @@ MetaConstant *Parser::parseMetaConstant() {
   case TokenKind::StringMeta:
     meta = new StringMetaConstant();
     break;
-  default:
-    throw SyntaxError();
+  default: // the caller checks the kind
+    throw SyntaxError{"NUMERAL, RATIONAL, HEXADECIMAL, BINARY or STRING", {}};
   }
   advance();
   return meta;
 }
 
-// Identifier ::= Symbol | "(" "ind" Symbol [IndexC] ")"
-Identifier *Parser::parseIdentifier() {
+// Identifier ::= Symbol | "(" "ind" Symbol [IndexC] ")"; what names it for
+// a message.
+Identifier *Parser::parseIdentifier(const char *what) {
   if (kind() == TokenKind::Symbol)
     return new SymbolIdent(take(TokenKind::Symbol));
   std::size_t start = depth.here();
-  expect(TokenKind::OpenParen);
+  expect(TokenKind::OpenParen, what);
   return parseIndexIdentTail(start);
 }
 
@@ -518,10 +564,10 @@ Identifier *Parser::parseIndexIdentTail(std::size_t start) {
   std::string symbol = take(TokenKind::Symbol);
   ListBuilder<ListIndexC> indices;
   do
-    append(indices, new Index(take(TokenKind::Numeral)));
+    append(indices, new Index(take(TokenKind::Numeral, "a numeral (an index)")));
   while (kind() == TokenKind::Numeral);
   depth.completeList();
-  expect(TokenKind::CloseParen);
+  expect(TokenKind::CloseParen, "another index or ')'");
   return new IndexIdent(std::move(symbol), indices.release());
 }
 
@@ -529,7 +575,7 @@ Identifier *Parser::parseIndexIdentTail(std::size_t start) {
 SymbolRef *Parser::parseCastTail(std::size_t start) {
   Rule rule(depth, start);
   expect(TokenKind::As);
-  Owned<Identifier> identifier(parseIdentifier());
+  Owned<Identifier> identifier(parseIdentifier("a symbol"));
   Owned<Sort> sort(parseSort());
   expect(TokenKind::CloseParen);
   return new CastIdentifierRef(identifier.release(), sort.release());
@@ -538,7 +584,7 @@ SymbolRef *Parser::parseCastTail(std::size_t start) {
 // Annotation ::= Keyword AttrParam, AttrParam ::= SExpr | (nothing)
 Annotation *Parser::parseAnnotation() {
   Rule rule(depth);
-  std::string keyword = take(TokenKind::Keyword);
+  std::string keyword = take(TokenKind::Keyword, "an annotation such as :named n");
   AttrParam *parameter = startsSExpr(kind())
                              ? static_cast<AttrParam *>(new SomeAttrParam(parseSExpr()))
                              : new NoAttrParam();
@@ -581,17 +627,19 @@ Term *Parser::parseTerm() {
 // "(" SymbolRef . | "(" "let" "(" "(" Symbol . | "(" Quantifier "("
 // [SortedVariableC] ")" . | "(" "annot" .
 Term *Parser::beginTerm() {
+  SourcePosition position = current().position;
   if (isSpecConstant(kind()))
-    return new ConstantTerm(parseSpecConstant());
+    return placed(new ConstantTerm(parseSpecConstant()), position);
   if (kind() == TokenKind::Symbol)
-    return new NullaryTerm(new IdentifierRef(new SymbolIdent(take(TokenKind::Symbol))));
+    return placed(new NullaryTerm(new IdentifierRef(new SymbolIdent(take(TokenKind::Symbol)))),
+                  position);
   std::size_t start = depth.here();
-  expect(TokenKind::OpenParen);
+  expect(TokenKind::OpenParen, termExpected());
   switch (kind()) {
   case TokenKind::Let: {
     shift();
-    expect(TokenKind::OpenParen);
-    beginBinding(openTerm(TermFrame::BindingTerm, start));
+    expect(TokenKind::OpenParen, "'(' and the bindings");
+    beginBinding(openTerm(TermFrame::BindingTerm, start, position));
     return nullptr;
   }
   case TokenKind::Forall:
@@ -600,23 +648,23 @@ Term *Parser::beginTerm() {
     shift();
     Owned<Quantifier> quantifier(universal ? static_cast<Quantifier *>(new AllQuantifier())
                                            : new ExQuantifier());
-    Owned<ListSortedVariableC> variables(parseSortedVariables());
-    TermFrame &frame = openTerm(TermFrame::Body, start);
+    Owned<ListSortedVariableC> variables(parseSortedVariables(universal ? "forall" : "exists"));
+    TermFrame &frame = openTerm(TermFrame::Body, start, position);
     frame.quantifier = std::move(quantifier);
     frame.variables = std::move(variables);
     return nullptr;
   }
   case TokenKind::Annot:
     shift();
-    openTerm(TermFrame::Annotated, start);
+    openTerm(TermFrame::Annotated, start, position);
     return nullptr;
   case TokenKind::As:
-    return new NullaryTerm(parseCastTail(start));
+    return placed(new NullaryTerm(parseCastTail(start)), position);
   case TokenKind::Ind:
-    return new NullaryTerm(new IdentifierRef(parseIndexIdentTail(start)));
+    return placed(new NullaryTerm(new IdentifierRef(parseIndexIdentTail(start))), position);
   case TokenKind::Symbol: {
     Owned<SymbolRef> symbolRef(new IdentifierRef(new SymbolIdent(take(TokenKind::Symbol))));
-    openTerm(TermFrame::Arguments, start).symbolRef = std::move(symbolRef);
+    openTerm(TermFrame::Arguments, start, position).symbolRef = std::move(symbolRef);
     return nullptr;
   }
   case TokenKind::OpenParen: {
@@ -624,30 +672,60 @@ Term *Parser::beginTerm() {
     std::size_t head = depth.here();
     shift();
     Owned<SymbolRef> symbolRef;
-    if (kind() == TokenKind::As)
+    if (kind() == TokenKind::As) {
       symbolRef.reset(parseCastTail(head));
-    else
+    } else if (kind() == TokenKind::Ind) {
       symbolRef.reset(new IdentifierRef(parseIndexIdentTail(head)));
-    openTerm(TermFrame::Arguments, start).symbolRef = std::move(symbolRef);
+    } else {
+      depth.token();
+      throw SyntaxError{"'as' or 'ind'",
+                        inFletArguments() ? ClassicFormHints::flet() : std::string()};
+    }
+    openTerm(TermFrame::Arguments, start, position).symbolRef = std::move(symbolRef);
     return nullptr;
   }
   default:
-    throw SyntaxError();
+    throw SyntaxError{"a function symbol, let, forall, exists or annot", {}};
   }
 }
 
-TermFrame &Parser::openTerm(TermFrame::Kind kind, std::size_t start) {
+// What may stand where a term begins: after an argument also the ")".
+const char *Parser::termExpected() {
+  if (termFrames.empty() || termFrames.back().kind != TermFrame::Arguments)
+    return "a term";
+  if (termFrames.back().arguments.empty())
+    return kind() == TokenKind::CloseParen
+               ? "an argument (a constant is written without parentheses)"
+               : "an argument";
+  return "a term or ')'";
+}
+
+// Whether the term being read is the first argument of an application of
+// flet, which takes classic bindings for bindings of this language.
+bool Parser::inFletArguments() {
+  if (termFrames.empty() || termFrames.back().kind != TermFrame::Arguments ||
+      !termFrames.back().arguments.empty())
+    return false;
+  auto *reference = dynamic_cast<IdentifierRef *>(termFrames.back().symbolRef.get());
+  auto *symbol = reference ? dynamic_cast<SymbolIdent *>(reference->identifier) : nullptr;
+  return symbol && symbol->symbol == "flet";
+}
+
+TermFrame &Parser::openTerm(TermFrame::Kind kind, std::size_t start, SourcePosition position) {
   TermFrame &frame = termFrames.emplace_back();
   frame.kind = kind;
   frame.start = start;
+  frame.position = position;
   return frame;
 }
 
-// "(" Symbol, opening one binding of a let.
+// "(" Symbol, opening one binding of a let. Only the first binding can
+// fail on its "(": the others start where a "(" is seen.
 void Parser::beginBinding(TermFrame &frame) {
   frame.bindingStart = depth.here();
-  expect(TokenKind::OpenParen);
-  frame.bindingSymbol = take(TokenKind::Symbol);
+  expect(TokenKind::OpenParen, "'(' of a binding such as (x t)",
+         [](const std::string &) { return ClassicFormHints::letBinding(); });
+  frame.bindingSymbol = take(TokenKind::Symbol, "a symbol (the bound name)");
 }
 
 // The innermost frame's term after its inner term: Term* . Term | ")" in
@@ -666,7 +744,7 @@ Term *Parser::resumeTerm(Term *finished) {
     shift();
     return closeTerm(new FunctionTerm(frame.symbolRef.release(), frame.arguments.release()));
   case TermFrame::BindingTerm:
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "')' after the bound term");
     depth.reduce(frame.bindingStart);
     append(frame.bindings, new Binding(std::move(frame.bindingSymbol), term.release()));
     if (kind() == TokenKind::OpenParen) {
@@ -674,19 +752,19 @@ Term *Parser::resumeTerm(Term *finished) {
       return nullptr;
     }
     depth.completeList();
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "another binding or ')'");
     frame.kind = TermFrame::LetBody;
     return nullptr;
   case TermFrame::LetBody:
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "')' after the body");
     return closeTerm(new LetTerm(frame.bindings.release(), term.release()));
   case TermFrame::Body:
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "')' after the body");
     return closeTerm(
         new QuantifierTerm(frame.quantifier.release(), frame.variables.release(), term.release()));
   case TermFrame::Annotated: {
     Owned<Annotation> annotation(parseAnnotation());
-    expect(TokenKind::CloseParen);
+    expect(TokenKind::CloseParen, "')' after the annotation");
     return closeTerm(new AnnotationTerm(term.release(), annotation.release()));
   }
   }
@@ -696,6 +774,7 @@ Term *Parser::resumeTerm(Term *finished) {
 // The innermost frame's term is complete.
 Term *Parser::closeTerm(Term *term) {
   depth.reduce(termFrames.back().start);
+  term->position = termFrames.back().position;
   termFrames.pop_back();
   return term;
 }
@@ -703,7 +782,7 @@ Term *Parser::closeTerm(Term *term) {
 // Sort ::= Identifier | "(" Identifier [Sort] ")"
 //
 // A frame is "(" Identifier Sort* with its next argument sort being read.
-Sort *Parser::parseSort() {
+Sort *Parser::parseSort(const char *what) {
   std::size_t base = sortFrames.size();
   for (;;) {
     Sort *finished = nullptr;
@@ -711,13 +790,16 @@ Sort *Parser::parseSort() {
       finished = new IdentSort(new SymbolIdent(take(TokenKind::Symbol)));
     } else {
       std::size_t start = depth.here();
-      expect(TokenKind::OpenParen);
+      const char *expected = sortFrames.size() == base         ? what
+                             : sortFrames.back().sorts.empty() ? "a sort"
+                                                               : "a sort or ')'";
+      expect(TokenKind::OpenParen, expected);
       if (kind() == TokenKind::Ind) {
         finished = new IdentSort(parseIndexIdentTail(start));
       } else {
         SortFrame &frame = sortFrames.emplace_back();
         frame.start = start;
-        frame.identifier.reset(parseIdentifier());
+        frame.identifier.reset(parseIdentifier("a sort constructor or 'ind'"));
         continue;
       }
     }
@@ -763,7 +845,7 @@ SExpr *Parser::parseSExpr() {
       }
       if (kind() != TokenKind::CloseParen) {
         if (!startsSExpr(kind()))
-          throw SyntaxError();
+          throw SyntaxError{"a literal, a symbol, '(' or ')'", {}};
         break;
       }
       shift();
@@ -792,18 +874,31 @@ private:
 
 } // namespace
 
+// Each report is its first line, kept as it always was for tools that look
+// for it, and below it where and why.
 bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver) {
   startScanner(input);
   Parser parser;
   try {
     parser.parse(receiver);
     return true;
-  } catch (const SyntaxError &) {
-    std::fputs("error: syntax error\n", stderr);
+  } catch (const SyntaxError &error) {
+    const Token &found = parser.offending();
+    std::string hint = error.hint;
+    if (hint.empty() && found.kind == TokenKind::Error && found.text == "{")
+      hint = ClassicFormHints::bracedText();
+    std::string report = "error: syntax error\n" +
+                         syntaxErrorDetail(found, error.expected, hint, unclosedStringAtEnd());
+    std::fwrite(report.data(), 1, report.size(), stderr);
   } catch (const StackExhausted &) {
-    std::fputs("error: memory exhausted\n", stderr);
+    std::string report = "error: memory exhausted\n" +
+                         nestingLimitDetail(parser.offending().position, kMaxStackEntries);
+    std::fwrite(report.data(), 1, report.size(), stderr);
   } catch (const std::bad_alloc &) {
-    std::fputs("error: memory exhausted\n", stderr);
+    // Without building a string: there is no memory for one.
+    const SourcePosition &position = parser.offending().position;
+    std::fprintf(stderr, "error: memory exhausted\n  at line %u, column %u: out of memory\n",
+                 static_cast<unsigned>(position.line), static_cast<unsigned>(position.column));
   }
   return false;
 }

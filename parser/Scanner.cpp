@@ -160,6 +160,10 @@ public:
   void start(FILE *stream);
   void next(Token &token);
   std::string inputName = "standard input";
+  // Whether the end of input came inside a string literal, and where that
+  // literal begins.
+  bool endedInString = false;
+  SourcePosition openString;
 
 private:
   bool fill();
@@ -207,6 +211,7 @@ void Scanner::start(FILE *stream) {
   discarded = 0;
   line = 1;
   lineStart = 0;
+  endedInString = false;
 }
 
 // The byte at this index of the buffer is a line feed.
@@ -346,6 +351,8 @@ void Scanner::scanString(Token &token) {
   for (;;) {
     tokenStart = pos;
     if (pos == end && !fill()) {
+      endedInString = true;
+      openString = opening;
       finish(token, TokenKind::EndOfInput, 0);
       return;
     }
@@ -465,7 +472,8 @@ void Scanner::next(Token &token) {
     default:
       break;
     }
-    finish(token, TokenKind::Error, 1);
+    // The byte itself, for the message.
+    finishText(token, TokenKind::Error, 1);
     return;
   }
 }
@@ -482,7 +490,9 @@ void setScannerInputName(const std::string &name) {
   scanner.inputName = name;
 }
 
-
+const SourcePosition *unclosedStringAtEnd() {
+  return scanner.endedInString ? &scanner.openString : nullptr;
+}
 
 // Token texts and string content grow without limit; running out of memory
 // for them is the scanner's fatal condition, not the parser's.

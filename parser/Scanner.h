@@ -14,6 +14,9 @@ void startScanner(FILE *input);
 // until set.
 void setScannerInputName(const std::string &name);
 void nextToken(Token &token);
+// Where the string literal begins that the end of input left open; null
+// when the input did not end inside one.
+const SourcePosition *unclosedStringAtEnd();
 // The same, for callers that take the token by value; the parser fills one
 // token object over and over to keep the text's buffer.
 inline Token nextToken() {

@@ -46,9 +46,28 @@ enum class TokenKind : unsigned char {
   String,
 };
 
+// A reserved attribute name or any other keyword: what starts an attribute.
+inline bool isAttributeName(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::Logic:
+  case TokenKind::Family:
+  case TokenKind::Assumption:
+  case TokenKind::Formula:
+  case TokenKind::StatusKeyword:
+  case TokenKind::ExtraSorts:
+  case TokenKind::ExtraFuns:
+  case TokenKind::Notes:
+  case TokenKind::Keyword:
+    return true;
+  default:
+    return false;
+  }
+}
+
 struct Token {
   TokenKind kind = TokenKind::EndOfInput;
-  // The matched characters; for a String the decoded content.
+  // The matched characters; for a String the decoded content; for an Error
+  // the one byte. Reserved words and attribute names have none.
   std::string text;
   // Where the token starts (a string literal at its opening quote, the end
   // of input after the last byte).

@@ -1,5 +1,6 @@
 #include "resolver/ParseTreeTranslator.h"
 
+#include "parser/ClassicFormHints.h"
 #include "parser/PrintAbsyn.h"
 #include "resolver/Benchmark.h"
 #include "resolver/TranslationException.h"
@@ -30,6 +31,9 @@ constexpr LogicFactory logicFactories[] = {
 
 void ParseTreeTranslator::warnIgnored(Attribute *attribute) {
   std::string line = "Ignoring " + printNode(attribute) + "\n";
+  std::string hint = hintForIgnored(attribute);
+  if (!hint.empty())
+    line += "  hint: " + hint + "\n";
   if (heldWarnings)
     *heldWarnings += line;
   else
@@ -84,6 +88,7 @@ void ParseTreeTranslator::processAttribute(Attribute *attribute) {
       warnIgnored(attribute);
     }
   } catch (TranslationException &error) {
+    error.locate(attribute->position);
     error.appendContext(describeContext(attribute));
     throw TranslationException(error);
   }
@@ -95,8 +100,11 @@ void ParseTreeTranslator::finishAttributes() {
 }
 
 void ParseTreeTranslator::requireLogic(bool logicSeen, const std::string &attributeName) {
-  if (!logicSeen)
-    throw TranslationException("Attribute " + attributeName + " must not be used before :logic");
+  if (!logicSeen) {
+    TranslationException error("Attribute " + attributeName + " must not be used before :logic");
+    error.addHint(ClassicFormHints::logicFirst());
+    throw error;
+  }
 }
 
 void ParseTreeTranslator::processLogic(const std::string &value) {

@@ -46,7 +46,7 @@ SortedVariable *variableOf(ListSortedVariableC *list) {
 
 void ParseTreeTranslator::processExtraSorts(ListSortDeclC *declarations) {
   for (ListSortDeclC *list = declarations; list; list = list->listSortDeclC)
-    declareExtraSort(list->sortDeclC);
+    placingErrorsAt(list->sortDeclC->position, [&] { declareExtraSort(list->sortDeclC); });
 }
 
 void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
@@ -66,8 +66,10 @@ void ParseTreeTranslator::declareExtraSort(SortDeclC *declaration) {
 }
 
 void ParseTreeTranslator::processExtraFuns(ListFunctionDeclC *declarations) {
+  // A term of a macro's body places its own errors.
   for (ListFunctionDeclC *list = declarations; list; list = list->listFunctionDeclC)
-    declareExtraFunction(list->functionDeclC);
+    placingErrorsAt(list->functionDeclC->position,
+                    [&] { declareExtraFunction(list->functionDeclC); });
 }
 
 void ParseTreeTranslator::declareExtraFunction(FunctionDeclC *declaration) {

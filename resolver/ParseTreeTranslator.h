@@ -19,13 +19,14 @@ namespace Resolver {
 
 class Benchmark;
 
-// The kinds of special constants, numbered as the literal table keys them.
-using LiteralKind = std::int32_t;
-inline constexpr LiteralKind numeralLiteral = 0;
-inline constexpr LiteralKind decimalLiteral = 1;
-inline constexpr LiteralKind hexadecimalLiteral = 2;
-inline constexpr LiteralKind binaryLiteral = 3;
-inline constexpr LiteralKind stringLiteral = 4;
+// The kinds of special constants; messages name them by these numbers.
+enum class LiteralKind : std::int32_t {
+  Numeral = 0,
+  Decimal = 1,
+  Hexadecimal = 2,
+  Binary = 3,
+  String = 4,
+};
 
 // Turns the parse tree of one benchmark into typed expressions. Theories
 // and the benchmark's own declarations fill the symbol tables; terms are
@@ -172,6 +173,13 @@ public:
   CountingPtr<SMTLibAbsyn::Expression> buildTerm(Term *term);
   CountingPtr<SMTLibAbsyn::Expression> translateReference(SymbolRef *ref, Expressions args);
 
+  // This language's spelling of a classic form that an undeclared symbol
+  // of term, or an ignored attribute, seems to be; empty if none. An
+  // ignored :extrapreds is remembered, so that its predicates are named
+  // when they are used.
+  std::string hintForUndeclared(Term *term) const;
+  std::string hintForIgnored(Attribute *attribute);
+
 private:
   void warnIgnored(Attribute *attribute);
   // Notes the value of a :status attribute on the benchmark.
@@ -245,6 +253,9 @@ private:
       plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>
       builtSorts;
+  // The predicates of ignored :extrapreds attributes, each with its
+  // declaration as :extrafuns would have it.
+  std::map<std::string, std::string> ignoredPredicates;
   // What the attribute operations fill when they are called without
   // processAttributes or beginAttributes.
   CountingPtr<Benchmark> ownBenchmark;

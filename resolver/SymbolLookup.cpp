@@ -36,6 +36,21 @@ std::string undeclaredSymbolMessage(const IndexedIdentifier &id,
   return message + " is not declared";
 }
 
+// "kind 1 is decimal literals, such as 1.5": the number alone says little.
+std::string literalKindLine(LiteralKind kind) {
+  struct Named {
+    const char *name;
+    const char *example;
+  };
+  static constexpr Named named[] = {
+      {"numeral", "42"},     {"decimal", "1.5"},     {"hexadecimal", "#hexFF"},
+      {"binary", "#bin101"}, {"string", "\"text\""},
+  };
+  const Named &of = named[static_cast<std::size_t>(kind)];
+  return "kind " + std::to_string(static_cast<int>(kind)) + " is " + of.name +
+         " literals, such as " + of.example + ": only numerals have a sort";
+}
+
 std::string arityMessage(const SortCtor &ctor) {
   return "The sort constructor " + ctor.name.toString() + " needs to receive " +
          std::to_string(ctor.arity) + " arguments";
@@ -71,9 +86,12 @@ CountingPtr<Sort> ParseTreeTranslator::lookupSortSynonym(const IndexedIdentifier
 
 CountingPtr<Sort> ParseTreeTranslator::lookupLiteralSort(LiteralKind kind) const {
   auto entry = literalSorts.find(kind);
-  if (entry == literalSorts.end())
-    throw NoSuchSymbolException("Literals of the kind " + std::to_string(kind) +
-                                " are not declared");
+  if (entry == literalSorts.end()) {
+    NoSuchSymbolException error("Literals of the kind " +
+                                std::to_string(static_cast<int>(kind)) + " are not declared");
+    error.addNote(literalKindLine(kind));
+    throw error;
+  }
   return entry->second;
 }
 

@@ -31,14 +31,14 @@ namespace {
 
 LiteralKind literalKindOf(SpecConstant *constant) {
   if (asExactly<NumConstant>(constant))
-    return numeralLiteral;
+    return LiteralKind::Numeral;
   if (asExactly<RatConstant>(constant))
-    return decimalLiteral;
+    return LiteralKind::Decimal;
   if (asExactly<HexConstant>(constant))
-    return hexadecimalLiteral;
+    return LiteralKind::Hexadecimal;
   if (asExactly<BinConstant>(constant))
-    return binaryLiteral;
-  return stringLiteral;
+    return LiteralKind::Binary;
+  return LiteralKind::String;
 }
 
 const std::string &literalText(SpecConstant *constant) {
@@ -88,7 +88,13 @@ void ParseTreeTranslator::stepTerm() {
     try {
       results.push_back(buildTerm(term));
     } catch (TranslationException &error) {
+      error.locate(term->position);
       error.appendContext(describeContext(term));
+      if (dynamic_cast<NoSuchSymbolException *>(&error)) {
+        std::string hint = hintForUndeclared(term);
+        if (!hint.empty())
+          error.addHint(hint);
+      }
       throw TranslationException(error);
     }
     return;
@@ -103,7 +109,9 @@ void ParseTreeTranslator::stepTerm() {
       pushBinding(bindingOf(list)->symbol, results[--value]->getSort());
     return;
   }
-  expandTerm(top);
+  // Expanding translates the sorts of a quantifier's variables: an error
+  // there is placed at the quantifier.
+  placingErrorsAt(top->position, [&] { expandTerm(top); });
 }
 
 void ParseTreeTranslator::expandTerm(Term *term) {

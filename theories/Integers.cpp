@@ -63,7 +63,7 @@ void Integers::declareAll(Resolver::ParseTreeTranslator &translator) {
 
 void Integers::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declareSortCtor(translator, intCtor);
-  translator.declareLiteralKind(Resolver::numeralLiteral, intSort());
+  translator.declareLiteralKind(Resolver::LiteralKind::Numeral, intSort());
   // One family answers every use of "-", the unary one included.
   declareFamilyAs(translator, minusFunction, negOrMinusFamily);
   declareFamilyAs(translator, plusFunction, plusFamily);

@@ -3,8 +3,11 @@
 
   - the exit status is the documented one (never a signal),
   - standard output stays empty (nothing half-written),
-  - standard error holds the two banner lines, then the documented report
-    (its first lines exactly; any further lines are context lines "  in ..."),
+  - standard error holds the two banner lines, then the documented report,
+    every line of it exactly: the first lines as they always were, the place
+    ("  at line L, column C", for a syntax error with what was found), the
+    context lines "  in ..." of a translation error (any number, IN below)
+    and any hints ("  hint: ..."),
   - no sanitizer reports anything: in a sanitized build LeakSanitizer runs at
     exit, so a leak on any error path fails its case.
 
@@ -23,8 +26,30 @@ import tempfile
 
 SETS = "(benchmark b :logic FiniteSetWithCard "
 LRM = "(benchmark b :logic LRM "
-SYNTAX = ["error: syntax error", "Error: Parsing failed"]
-EXHAUSTED = ["error: memory exhausted", "Error: Parsing failed"]
+IN = object()  # context lines "  in ...", any number of them
+
+
+def syntax(detail, *hints):
+    """The parser's report: the place and what was found there, then hints."""
+    return (["error: syntax error", "  at line 1, column " + detail]
+            + ["  hint: " + hint for hint in hints] + ["Error: Parsing failed"])
+
+
+def exhausted(column):
+    return ["error: memory exhausted",
+            "  at line 1, column %d: nested too deeply (the parser's stack holds 10000 entries)"
+            % column, "Error: Parsing failed"]
+
+
+def translation(message, column, *hints, notes=()):
+    """A translation error: its message (a line, or a list of lines), the context, its
+    place on line 1, notes, then hints."""
+    lines = message if isinstance(message, list) else [message]
+    return (["Error: " + lines[0]] + lines[1:] + [IN, "  at line 1, column %d" % column]
+            + list(notes) + ["  hint: " + hint for hint in hints])
+
+
+LOGIC_FIRST = ":logic comes first, right after the benchmark's name"
 SCANNER_OUT_OF_MEMORY = {
     "out of dynamic memory in yy_create_buffer()",
     "out of dynamic memory in yyensure_buffer_stack()",
@@ -47,81 +72,96 @@ CASES = [
      ["Error opening input file.", "cannot open no-such-file.smt: No such file or directory"]),
     ("read error on the input", DIRECTORY, 2,
      ["input in flex scanner failed", "cannot read adir: Is a directory"]),
-    ("empty input", "", 1, SYNTAX),
-    ("error token", SETS + ":formula [true])", 1, SYNTAX),
-    ("byte above 0x7f", SETS + ":formula tr\x80ue)", 1, SYNTAX),
-    ("premature end of input", SETS + ":formula (not true", 1, SYNTAX),
-    ("token after the benchmark", SETS + ":formula true) x", 1, SYNTAX),
-    ("string left open", SETS + ':notes "abc', 1, SYNTAX),
-    ("benchmark without attributes", "(benchmark b)", 1, SYNTAX),
-    ("nesting beyond the parse stack", deep(6000), 1, EXHAUSTED),
-    ("long string literal", SETS + ':notes "' + "x" * 100000 + '" :formula (f))', 1, SYNTAX),
+    ("empty input", "", 1, syntax("1: found end of input, expected '(': the input is empty")),
+    ("error token", SETS + ":formula [true])", 1,
+     syntax("48: found '[', a character that starts no token, expected a term")),
+    ("byte above 0x7f", SETS + ":formula tr\x80ue)", 1,
+     syntax("50: found '\\x80', a byte outside ASCII (names are ASCII; other characters may "
+            "appear only in string literals and comments), expected an attribute or ')'")),
+    ("premature end of input", SETS + ":formula (not true", 1,
+     syntax("57: found end of input, expected a term or ')'")),
+    ("token after the benchmark", SETS + ":formula true) x", 1,
+     syntax("54: found 'x', expected end of input (the benchmark is complete)")),
+    ("string left open", SETS + ':notes "abc', 1,
+     syntax("50: found end of input: the string literal at line 1, column 46 is not closed")),
+    ("benchmark without attributes", "(benchmark b)", 1,
+     syntax("13: found ')', expected an attribute")),
+    # The "not" of level 4998 would be entry 10001: five bytes a level behind the 47 of
+    # SETS and ":formula ".
+    ("nesting beyond the parse stack", deep(6000), 1, exhausted(47 + 5 * 4997 + 2)),
+    ("long string literal", SETS + ':notes "' + "x" * 100000 + '" :formula (f))', 1,
+     syntax("100060: found ')', expected an argument (a constant is written without "
+            "parentheses)")),
     # attributes
     ("second logic", SETS + ":logic LRM :formula true)", 1,
-     ["Error: Attribute :logic may only be given once"]),
+     translation("Attribute :logic may only be given once", 39)),
     ("extrasorts before logic", "(benchmark b :extrasorts ((U 0)) :formula true)", 1,
-     ["Error: Attribute :extrasorts must not be used before :logic"]),
+     translation("Attribute :extrasorts must not be used before :logic", 14, LOGIC_FIRST)),
     ("extrafuns before logic", "(benchmark b :extrafuns ((c Int)) :formula true)", 1,
-     ["Error: Attribute :extrafuns must not be used before :logic"]),
+     translation("Attribute :extrafuns must not be used before :logic", 14, LOGIC_FIRST)),
     ("assumption before logic", "(benchmark b :assumption true :formula true)", 1,
-     ["Error: Attribute :assumption must not be used before :logic"]),
+     translation("Attribute :assumption must not be used before :logic", 14, LOGIC_FIRST)),
     ("formula before logic", "(benchmark b :formula true)", 1,
-     ["Error: Attribute :formula must not be used before :logic"]),
+     translation("Attribute :formula must not be used before :logic", 14, LOGIC_FIRST)),
     ("unsupported logic", "(benchmark b :logic AUFLIA :formula true)", 1,
-     ["Error: Unsupported :logic"]),
+     translation("Unsupported :logic", 14)),
     ("non-Boolean assumption", SETS + ":assumption 1 :formula true)", 1,
-     ["Error: :assumption has to be a boolean expression"]),
+     translation(":assumption has to be a boolean expression", 39)),
     ("second formula", SETS + ":formula true :formula false)", 1,
-     ["Error: Benchmark must not contain more than one :formula"]),
+     translation("Benchmark must not contain more than one :formula", 53)),
     ("non-Boolean formula", SETS + ":formula 1)", 1,
-     ["Error: :formula has to be a boolean expression"]),
+     translation(":formula has to be a boolean expression", 39)),
+    # nothing in the input to point at
     ("no formula", SETS + ":assumption true)", 1, ["Error: Benchmark must contain a :formula"]),
     ("no formula after ignored attributes", SETS + ":status sat :notes \"n\")", 1,
      ["Ignoring :status sat ", 'Ignoring :notes "n"', "Error: Benchmark must contain a :formula"]),
+    # declarations: the place is the declaration's "("
     ("indexed extra sort", SETS + ":extrasorts (((ind U 1) 0)) :formula true)", 1,
-     ["Error: Extra sort U is not allowed to be indexed"]),
+     translation("Extra sort U is not allowed to be indexed", 52)),
     ("indexed sort synonym", SETS + ":extrasorts (((ind S 1) Int)) :formula true)", 1,
-     ["Error: Extra sort S is not allowed to be indexed"]),
+     translation("Extra sort S is not allowed to be indexed", 52)),
     ("indexed extra function", SETS + ":extrafuns (((ind c 1) Int)) :formula true)", 1,
-     ["Error: Extra function c is not allowed to be indexed"]),
+     translation("Extra function c is not allowed to be indexed", 51)),
     ("indexed macro", SETS + ":extrafuns (((ind m 1) ((x Int)) x)) :formula true)", 1,
-     ["Error: Macro m is not allowed to be indexed"]),
+     translation("Macro m is not allowed to be indexed", 51)),
     ("repeated macro parameter", SETS + ":extrafuns ((m ((x Int) (x Int)) x)) :formula true)", 1,
-     ["Error: Parameter names are not distinct in definition of macro m"]),
+     translation("Parameter names are not distinct in definition of macro m", 51)),
     # declarations and lookups
     ("sort declared twice", SETS + ":extrasorts ((U 0) (U 0)) :formula true)", 1,
-     ["Error: The sort U has already been declared"]),
+     translation("The sort U has already been declared", 58)),
     ("synonym named like a sort", SETS + ":extrasorts ((U 0) (U Int)) :formula true)", 1,
-     ["Error: The sort U has already been declared"]),
+     translation("The sort U has already been declared", 58)),
     ("synonym declared twice", SETS + ":extrasorts ((S Int) (S Int)) :formula true)", 1,
-     ["Error: The identifier S has already been declared as sort synonym"]),
+     translation("The identifier S has already been declared as sort synonym", 60)),
     ("function declared twice", SETS + ":extrafuns ((c Int) (c Int)) :formula true)", 1,
-     ["Error: The function c has already been declared"]),
+     translation("The function c has already been declared", 59)),
     ("macro named like a function", SETS + ":extrafuns ((c Int) (c ((x Int)) x)) :formula true)", 1,
-     ["Error: The function c has already been declared"]),
+     translation("The function c has already been declared", 59)),
     ("variable with arguments", SETS + ":formula (forall ((x Int)) (x 1)))", 1,
-     ["Error: Variable x cannot receive arguments"]),
-    ("undeclared constant", SETS + ":formula g)", 1, ["Error: The symbol g is not declared"]),
+     translation("Variable x cannot receive arguments", 66)),
+    ("undeclared constant", SETS + ":formula g)", 1,
+     translation("The symbol g is not declared", 48)),
     ("no fitting declaration", SETS + ":extrafuns ((f Int Bool)) :formula (f true))", 1,
-     ["Error: The symbol f with argument sorts (Bool) is not declared"]),
+     translation("The symbol f with argument sorts (Bool) is not declared", 74)),
     ("undeclared sort", SETS + ":extrafuns ((c V)) :formula true)", 1,
-     ["Error: The sort V is not declared"]),
+     translation("The sort V is not declared", 51)),
     ("undeclared literal kind", SETS + ":formula (= 1.5 1.5))", 1,
-     ["Error: Literals of the kind 1 are not declared"]),
+     translation("Literals of the kind 1 are not declared", 55,
+                 notes=["  kind 1 is decimal literals, such as 1.5: only numerals have a sort"])),
     ("wrong number of sort arguments", SETS + ":extrafuns ((c (Set Int Int))) :formula true)", 1,
-     ["Error: The sort constructor Set needs to receive 1 arguments"]),
+     translation("The sort constructor Set needs to receive 1 arguments", 51)),
     ("ambiguous polymorphic reference", SETS + ":formula (= (card emptySet) 0))", 1,
-     ["Error: Reference to function emptySet is ambiguous.",
-      "Possibly you have forgotten a cast (as ...)."]),
+     translation(["Reference to function emptySet is ambiguous.",
+                  "Possibly you have forgotten a cast (as ...)."], 57)),
     # terms
     ("non-Boolean quantifier body", SETS + ":formula (forall ((x Int)) x))", 1,
-     ["Error: The body of a quantifier has to be a boolean expression"]),
+     translation("The body of a quantifier has to be a boolean expression", 48)),
     ("cast of a bound variable", SETS + ":formula (forall ((x Int)) (= (as x Int) 0)))", 1,
-     ["Error: Casts can only be applied to function symbols, not to (as x Int) "]),
+     translation("Casts can only be applied to function symbols, not to (as x Int) ", 69)),
     ("error deep inside a long list", SETS + ":formula (and " + "true " * 200000 + "g))", 1,
-     ["Error: The symbol g is not declared"]),
+     translation("The symbol g is not declared", 47 + 5 + 5 * 200000 + 1)),
     ("error inside a deep term", SETS + ":formula " + "(not " * 1500 + "g" + ")" * 1500 + ")", 1,
-     ["Error: The symbol g is not declared"]),
+     translation("The symbol g is not declared", 47 + 5 * 1500 + 1)),
 ]
 
 
@@ -155,6 +195,21 @@ def run(program, args, cwd, stdin=None, limit_bytes=None, options=None):
                           timeout=300, preexec_fn=limit if limit_bytes else None)
 
 
+def matches(lines, report):
+    """Whether the lines are the report, line by line; IN stands for any number of context
+    lines."""
+    at = 0
+    for expected in report:
+        if expected is IN:
+            while at < len(lines) and lines[at].startswith("  in "):
+                at += 1
+        elif at < len(lines) and lines[at] == expected:
+            at += 1
+        else:
+            return False
+    return at == len(lines)
+
+
 def check(name, proc, status, report):
     """Returns the list of problems of one run."""
     problems = []
@@ -171,11 +226,8 @@ def check(name, proc, status, report):
     if not banner_ok(lines):
         problems.append("banner missing")
     rest = [l for l in lines[2:] if l != "Reading from stdin ..."]
-    if report is not None:
-        if rest[: len(report)] != report:
-            problems.append("report differs")
-        elif any(not l.startswith("  in ") for l in rest[len(report):]):
-            problems.append("unexpected lines after the report")
+    if report is not None and not matches(rest, report):
+        problems.append("report differs")
     if problems:
         print("FAIL %s: %s" % (name, ", ".join(problems)))
         print("--- standard error (first 2000 characters)\n" + err[:2000])

@@ -17,6 +17,31 @@ TEST(TranslationException, ContextLinesFollowTheMessageInOrder) {
   EXPECT_STREQ(error.what(), "Undeclared symbol f\n  in (f x) \n  in :formula (f x) ");
 }
 
+// The place goes below the message and its context lines, hints below all
+// else, in whatever order the handlers on the way out add them; the
+// innermost place, the first given, wins.
+TEST(TranslationException, PlaceBelowTheContextAndHintsLast) {
+  TranslationException error("The symbol iff is not declared");
+  error.addHint("write =");
+  error.appendContext("  in (iff p q) ");
+  error.locate(SourcePosition{3, 12});
+  error.appendContext("  in :formula (iff p q) ");
+  error.locate(SourcePosition{3, 1});
+  EXPECT_STREQ(error.what(), "The symbol iff is not declared\n"
+                             "  in (iff p q) \n"
+                             "  in :formula (iff p q) \n"
+                             "  at line 3, column 12\n"
+                             "  hint: write =");
+  TranslationException copy(error);
+  copy.appendContext("  in more ");
+  EXPECT_STREQ(copy.what(), "The symbol iff is not declared\n"
+                            "  in (iff p q) \n"
+                            "  in :formula (iff p q) \n"
+                            "  in more \n"
+                            "  at line 3, column 12\n"
+                            "  hint: write =");
+}
+
 TEST(TranslationException, SubclassesReportTheSameTextThroughTheBase) {
   try {
     throw NoSuchSymbolException("no fit");

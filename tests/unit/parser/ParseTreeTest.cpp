@@ -37,10 +37,13 @@ TEST(ParseTree, CopyAndAssignmentAreDeep) {
   EXPECT_NE(copy.listTerm, term->listTerm);
   EXPECT_EQ(printNode(&copy), "(f x (g y)) ");
 
-  ParseOutcome other = parseText(withFormula("(h z)"));
+  EXPECT_EQ(copy.position.column, 23u);
+
+  ParseOutcome other = parseText("(benchmark b :formula\n (h z))");
   copy = *dynamic_cast<FunctionTerm *>(formulaOf(other));
   other.tree.reset();
   EXPECT_EQ(printNode(&copy), "(h z) ");
+  EXPECT_EQ(copy.position.text(), "line 2, column 2");
   FunctionTerm &same = copy;
   copy = same;
   EXPECT_EQ(printNode(&copy), "(h z) ");

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,66 +15,190 @@ using namespace ParseHelpers;
 const char *const kSyntaxError = "error: syntax error\n";
 const char *const kExhausted = "error: memory exhausted\n";
 
-// Inputs that are not benchmarks, each rejected at some token.
-const char *const rejected[] = {
-    "",
-    "(benchmark b)",
-    "(benchmark b :extrasorts ())",
-    "(benchmark b :extrafuns ())",
-    "(benchmark b :extrasorts (U))",
-    "(benchmark b :extrasorts ((U)))",
-    "(benchmark b :extrasorts ((U 0 1)))",
-    "(benchmark b :extrasorts ((S (Set))))",
-    "(benchmark b :extrasorts (((ind U) 0)))",
-    "(benchmark b :extrafuns ((c)))",
-    "(benchmark b :extrafuns (c Int))",
-    "(benchmark b :extrafuns ((f ((x Int)))))",
-    "(benchmark b :extrafuns ((f () p)))",
-    "(benchmark b :extrafuns ((f :k Int)))",
-    "(benchmark b :extrafuns ((NUMERAL)))",
-    "(benchmark b :extrafuns ((0 Int Int)))",
-    "(benchmark b :formula (f))",
-    "(benchmark b :formula ())",
-    "(benchmark b :formula (forall (x Int) (p x)))",
-    "(benchmark b :formula (forall () p))",
-    "(benchmark b :formula (forall ((x Int))))",
-    "(benchmark b :formula (flet ((f true)) f))",
-    "(benchmark b :formula (let () p))",
-    "(benchmark b :formula (let ((x)) p))",
-    "(benchmark b :formula (let ((x 1)) p q))",
-    "(benchmark b :formula (annot t :a 1 :b 2))",
-    "(benchmark b :formula (annot t))",
-    "(benchmark b :formula (ind f))",
-    "(benchmark b :formula (ind f x))",
-    "(benchmark b :formula (as f))",
-    "(benchmark b :formula ((f) x))",
-    "(benchmark b :formula ((as f Int)))",
-    "(benchmark b :formula (1 x))",
-    "(benchmark b :formula let)",
-    "(benchmark b :formula [p])",
-    "(benchmark b :formula p :k (a :b))",
-    "(benchmark b :source (:k))",
-    "(benchmark b :source (let))",
-    "(benchmark b :status maybe)",
-    "(benchmark b :notes x)",
-    "(benchmark b :logic (A))",
-    "(benchmark let :formula p)",
-    "(Benchmark b :formula p)",
-    "benchmark b :formula p",
-    "(benchmark b :formula p",
-    "(benchmark b :formula p) x",
-    "(benchmark b :formula p) )",
-    "(benchmark b :formula p)(benchmark c :formula p)",
-    "(benchmark b :formula \"open",
-    "(benchmark b :formula |a_b|)",
+// The report's first line, which stays as it always was.
+std::string firstLine(const std::string &errors) {
+  return errors.substr(0, errors.find('\n') + 1);
+}
+
+// Inputs that are not benchmarks, each rejected at some token, with what
+// the report says below its first line: where, what was found and what
+// was expected there, and a hint where the input looks like SMT-LIB 1.2.
+struct Rejected {
+  const char *input;
+  const char *detail;
+};
+
+const Rejected rejected[] = {
+    {"", "  at line 1, column 1: found end of input, expected '(': the input is empty\n"},
+    {"(benchmark b)", "  at line 1, column 13: found ')', expected an attribute\n"},
+    {"(benchmark b :extrasorts ())",
+     "  at line 1, column 27: found ')', expected '(' of a sort declaration such as (E 0)\n"},
+    {"(benchmark b :extrafuns ())", "  at line 1, column 26: found ')', expected '(' of a function "
+                                    "declaration such as (f Int Int)\n"},
+    {"(benchmark b :extrasorts (U))",
+     "  at line 1, column 27: found 'U', expected '(' of a sort declaration such as (E 0)\n  hint: "
+     "SMT-LIB 1.2's :extrasorts (U) is written :extrasorts ((U 0)) here: every sort with its "
+     "arity\n"},
+    {"(benchmark b :extrasorts ((U)))",
+     "  at line 1, column 29: found ')', expected a numeral (the arity) or a sort\n"},
+    {"(benchmark b :extrasorts ((U 0 1)))",
+     "  at line 1, column 32: found '1', expected an annotation or ')'\n"},
+    {"(benchmark b :extrasorts ((S (Set))))",
+     "  at line 1, column 34: found ')', expected a sort\n"},
+    {"(benchmark b :extrasorts (((ind U) 0)))",
+     "  at line 1, column 34: found ')', expected a numeral (an index)\n"},
+    {"(benchmark b :extrafuns ((c)))", "  at line 1, column 28: found ')', expected a sort\n"},
+    {"(benchmark b :extrafuns (c Int))", "  at line 1, column 26: found 'c', expected '(' of a "
+                                         "function declaration such as (f Int Int)\n"},
+    {"(benchmark b :extrafuns ((f ((x Int)))))",
+     "  at line 1, column 38: found ')', expected a term\n"},
+    {"(benchmark b :extrafuns ((f () p)))",
+     "  at line 1, column 30: found ')', expected a sort constructor or 'ind'\n"},
+    {"(benchmark b :extrafuns ((f :k Int)))",
+     "  at line 1, column 29: found the keyword :k, expected a sort\n"},
+    {"(benchmark b :extrafuns ((NUMERAL)))",
+     "  at line 1, column 34: found ')', expected a sort\n"},
+    {"(benchmark b :extrafuns ((0 Int Int)))",
+     "  at line 1, column 33: found 'Int', expected an annotation or ')'\n"},
+    {"(benchmark b :formula (f))", "  at line 1, column 25: found ')', expected an argument (a "
+                                   "constant is written without parentheses)\n"},
+    {"(benchmark b :formula ())", "  at line 1, column 24: found ')', expected a function symbol, "
+                                  "let, forall, exists or annot\n"},
+    {"(benchmark b :formula (forall (x Int) (p x)))",
+     "  at line 1, column 32: found 'x', expected '(' of a sorted variable such as (x Int)\n  "
+     "hint: SMT-LIB 1.2's (forall (?x Int) (?y Int) F) is written (forall ((x Int) (y Int)) F) "
+     "here: the variables in one more pair of parentheses; ? is not needed\n"},
+    {"(benchmark b :formula (forall () p))",
+     "  at line 1, column 32: found ')', expected '(' of a sorted variable such as (x Int)\n"},
+    {"(benchmark b :formula (forall ((x Int))))",
+     "  at line 1, column 40: found ')', expected a term\n"},
+    {"(benchmark b :formula (flet ((f true)) f))",
+     "  at line 1, column 31: found 'f', expected 'as' or 'ind'\n  hint: SMT-LIB 1.2's (flet ($f "
+     "F) G) is written (let ((f F)) G) here: one let for terms and formulas; $ is not needed\n"},
+    {"(benchmark b :formula (let () p))",
+     "  at line 1, column 29: found ')', expected '(' of a binding such as (x t)\n"},
+    {"(benchmark b :formula (let ((x)) p))",
+     "  at line 1, column 31: found ')', expected a term\n"},
+    {"(benchmark b :formula (let ((x 1)) p q))",
+     "  at line 1, column 38: found 'q', expected ')' after the body\n"},
+    {"(benchmark b :formula (annot t :a 1 :b 2))",
+     "  at line 1, column 37: found the keyword :b, expected ')' after the annotation\n"},
+    {"(benchmark b :formula (annot t))",
+     "  at line 1, column 31: found ')', expected an annotation such as :named n\n"},
+    {"(benchmark b :formula (ind f))",
+     "  at line 1, column 29: found ')', expected a numeral (an index)\n"},
+    {"(benchmark b :formula (ind f x))",
+     "  at line 1, column 30: found 'x', expected a numeral (an index)\n"},
+    {"(benchmark b :formula (as f))", "  at line 1, column 28: found ')', expected a sort\n"},
+    {"(benchmark b :formula ((f) x))",
+     "  at line 1, column 25: found 'f', expected 'as' or 'ind'\n"},
+    {"(benchmark b :formula ((as f Int)))",
+     "  at line 1, column 34: found ')', expected an argument (a constant is written without "
+     "parentheses)\n"},
+    {"(benchmark b :formula (1 x))", "  at line 1, column 24: found '1', expected a function "
+                                     "symbol, let, forall, exists or annot\n"},
+    {"(benchmark b :formula let)", "  at line 1, column 23: found 'let', expected a term\n"},
+    {"(benchmark b :formula [p])",
+     "  at line 1, column 23: found '[', a character that starts no token, expected a term\n"},
+    {"(benchmark b :formula p :k (a :b))",
+     "  at line 1, column 31: found the keyword :b, expected a literal, a symbol, '(' or ')'\n"},
+    {"(benchmark b :source (:k))",
+     "  at line 1, column 23: found the keyword :k, expected a literal, a symbol, '(' or ')'\n"},
+    {"(benchmark b :source (let))",
+     "  at line 1, column 23: found 'let', expected a literal, a symbol, '(' or ')'\n"},
+    {"(benchmark b :status maybe)",
+     "  at line 1, column 22: found 'maybe', expected sat, unsat or unknown\n"},
+    {"(benchmark b :notes x)", "  at line 1, column 21: found 'x', expected a string literal\n"},
+    {"(benchmark b :logic (A))",
+     "  at line 1, column 21: found '(', expected a symbol (the logic's name)\n"},
+    {"(benchmark let :formula p)",
+     "  at line 1, column 12: found 'let', expected a symbol (the benchmark's name)\n"},
+    // a long token is shown cut
+    {"(abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij b :formula p)",
+     "  at line 1, column 2: found 'abcdefghijabcdefghijabcdefghijabcdefghij...', expected "
+     "'benchmark'\n"},
+    {"(Benchmark b :formula p)",
+     "  at line 1, column 2: found 'Benchmark', expected 'benchmark'\n"},
+    {"benchmark b :formula p", "  at line 1, column 1: found 'benchmark', expected '('\n"},
+    {"(benchmark b :formula p",
+     "  at line 1, column 24: found end of input, expected an attribute or ')'\n"},
+    {"(benchmark b :formula p) x",
+     "  at line 1, column 26: found 'x', expected end of input (the benchmark is complete)\n"},
+    {"(benchmark b :formula p) )",
+     "  at line 1, column 26: found ')', expected end of input (the benchmark is complete)\n"},
+    {"(benchmark b :formula p)(benchmark c :formula p)",
+     "  at line 1, column 25: found '(', expected end of input (the benchmark is complete)\n"},
+    {"(benchmark b :formula \"open", "  at line 1, column 28: found end of input: the string "
+                                     "literal at line 1, column 23 is not closed\n"},
+    {"(benchmark b :formula |a_b|)",
+     "  at line 1, column 23: found '|', a character that starts no token, expected a term\n"},
 };
 
 TEST(Parser, RejectsWhatTheGrammarDoesNotAdmit) {
-  for (const char *input : rejected) {
-    ParseOutcome outcome = parseText(input);
-    EXPECT_EQ(outcome.tree, nullptr) << input;
-    EXPECT_EQ(outcome.errors, kSyntaxError) << input;
+  for (const Rejected &c : rejected) {
+    ParseOutcome outcome = parseText(c.input);
+    EXPECT_EQ(outcome.tree, nullptr) << c.input;
+    EXPECT_EQ(outcome.errors, kSyntaxError + std::string(c.detail)) << c.input;
   }
+}
+
+// Every attribute, declaration and term knows where it starts: at its
+// name, its "(" or its one token.
+TEST(Parser, NodesKnowWhereTheyStart) {
+  ParseOutcome outcome = parseText("(benchmark b\n"
+                                   " :extrasorts ((U 0)\n"
+                                   "   (S Int))\n"
+                                   " :extrafuns ((c Int) (m ((x Int)) x))\n"
+                                   " :formula (and (let ((v 1)) v)\n"
+                                   "   (forall ((y Int)) (annot (p y) :k))\n"
+                                   "   (as nil (L Int)) (ind e 1) 1.5 \"s\" c))");
+  Benchmark *benchmark = asBenchmark(outcome);
+  ASSERT_NE(benchmark, nullptr) << outcome.errors;
+  using Place = std::pair<std::uint32_t, std::uint32_t>;
+  auto place = [](const SourcePosition &position) { return Place(position.line, position.column); };
+  std::vector<Place> attributes, declarations, terms;
+  for (ListAttribute *list = benchmark->listAttribute; list; list = list->listAttribute) {
+    Attribute *attribute = list->attribute;
+    attributes.push_back(place(attribute->position));
+    if (auto *sorts = dynamic_cast<ExtraSortsAttribute *>(attribute))
+      for (ListSortDeclC *d = sorts->listSortDeclC; d; d = d->listSortDeclC)
+        declarations.push_back(place(d->sortDeclC->position));
+    if (auto *funs = dynamic_cast<ExtraFunsAttribute *>(attribute))
+      for (ListFunctionDeclC *d = funs->listFunctionDeclC; d; d = d->listFunctionDeclC)
+        declarations.push_back(place(d->functionDeclC->position));
+  }
+  auto *conjunction = dynamic_cast<FunctionTerm *>(
+      dynamic_cast<FormulaAttribute *>(
+          benchmark->listAttribute->listAttribute->listAttribute->attribute)
+          ->term);
+  ASSERT_NE(conjunction, nullptr);
+  terms.push_back(place(conjunction->position));
+  for (ListTerm *list = conjunction->listTerm; list; list = list->listTerm)
+    terms.push_back(place(list->term->position));
+  auto *let = dynamic_cast<LetTerm *>(conjunction->listTerm->term);
+  auto *quantifier = dynamic_cast<QuantifierTerm *>(conjunction->listTerm->listTerm->term);
+  ASSERT_NE(let, nullptr);
+  ASSERT_NE(quantifier, nullptr);
+  auto *annotated = dynamic_cast<AnnotationTerm *>(quantifier->term);
+  ASSERT_NE(annotated, nullptr);
+  terms.push_back(place(let->term->position));
+  terms.push_back(place(static_cast<Binding *>(let->listBindingC->bindingC)->term->position));
+  terms.push_back(place(annotated->position));
+  terms.push_back(place(annotated->term->position));
+  EXPECT_EQ(attributes, (std::vector<Place>{{2, 2}, {4, 2}, {5, 2}}));
+  EXPECT_EQ(declarations, (std::vector<Place>{{2, 15}, {3, 4}, {4, 14}, {4, 22}}));
+  EXPECT_EQ(terms, (std::vector<Place>{{5, 11},
+                                       {5, 16},
+                                       {6, 4},
+                                       {7, 4},
+                                       {7, 21},
+                                       {7, 31},
+                                       {7, 35},
+                                       {7, 39},
+                                       {5, 29},
+                                       {5, 25},
+                                       {6, 22},
+                                       {6, 29}}));
 }
 
 struct TermCase {
@@ -299,7 +426,7 @@ TEST(Parser, TooDeepNestingExhaustsTheStack) {
   for (const Nesting &nesting : nestings) {
     ParseOutcome outcome = parseText(withFormula(nestedBenchmark(nesting, 20000)));
     EXPECT_EQ(outcome.tree, nullptr) << nesting.name;
-    EXPECT_EQ(outcome.errors, kExhausted) << nesting.name;
+    EXPECT_EQ(firstLine(outcome.errors), kExhausted) << nesting.name;
   }
   const std::string sorts[] = {
       "(benchmark b :extrafuns ((c " + repeat("(List ", 20000) + "Int" + repeat(")", 20000) + ")))",
@@ -309,16 +436,20 @@ TEST(Parser, TooDeepNestingExhaustsTheStack) {
   for (const std::string &input : sorts) {
     ParseOutcome outcome = parseText(input);
     EXPECT_EQ(outcome.tree, nullptr);
-    EXPECT_EQ(outcome.errors, kExhausted);
+    EXPECT_EQ(firstLine(outcome.errors), kExhausted);
   }
 }
 
 // Where the limit lies: two entries per (f ...) level, plus the benchmark's.
+// The report names the token that would have been entry 10001: the f of
+// level 4998, behind the 22 bytes of "(benchmark b :formula ".
 TEST(Parser, NestingLimitIsAboutFiveThousandApplications) {
   EXPECT_NE(parseText(withFormula(nestedBenchmark(nestings[0], 4900))).tree, nullptr);
   ParseOutcome outcome = parseText(withFormula(nestedBenchmark(nestings[0], 5100)));
   EXPECT_EQ(outcome.tree, nullptr);
-  EXPECT_EQ(outcome.errors, kExhausted);
+  EXPECT_EQ(outcome.errors, kExhausted + std::string("  at line 1, column ") +
+                                std::to_string(22 + 3 * 4997 + 2) +
+                                ": nested too deeply (the parser's stack holds 10000 entries)\n");
   // Sorts and S-expressions nest as deeply.
   EXPECT_NE(parseText("(benchmark b :extrafuns ((c " + repeat("(L ", 4900) + "I" +
                       repeat(")", 4900) + ")) :formula p)")
@@ -415,7 +546,7 @@ void expectLimits(const Place (&places)[P], const Nesting (&nestings)[N]) {
       EXPECT_NE(fits.tree, nullptr) << place.name << ", " << nesting.name << ": " << fits.errors;
       ParseOutcome exhausted = parseText(input(deepest + 1));
       EXPECT_EQ(exhausted.tree, nullptr) << place.name << ", " << nesting.name;
-      EXPECT_EQ(exhausted.errors, kExhausted) << place.name << ", " << nesting.name;
+      EXPECT_EQ(firstLine(exhausted.errors), kExhausted) << place.name << ", " << nesting.name;
     }
   }
 }
@@ -442,17 +573,24 @@ TEST(Parser, AFullStackIsReportedBeforeAWrongToken) {
       {"binding value", {"", "(let ((v ", "]", ")) v)", 0, 0}, 1999},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(parseText(withFormula(nestedBenchmark(c.nesting, c.full))).errors, kExhausted)
+    EXPECT_EQ(firstLine(parseText(withFormula(nestedBenchmark(c.nesting, c.full))).errors),
+              kExhausted)
         << c.name;
-    EXPECT_EQ(parseText(withFormula(nestedBenchmark(c.nesting, c.full - 1))).errors, kSyntaxError)
+    EXPECT_EQ(firstLine(parseText(withFormula(nestedBenchmark(c.nesting, c.full - 1))).errors),
+              kSyntaxError)
         << c.name;
   }
 }
 
+// The benchmark's ")" is missing: the end of input, after the 22 bytes of
+// "(benchmark b :formula " and 4001 of the term, is where it was expected.
 TEST(Parser, SyntaxErrorInsideDeepNesting) {
   ParseOutcome outcome = parseText(withFormula(repeat("(f ", 1000) + "x" + repeat(")", 999)));
   EXPECT_EQ(outcome.tree, nullptr);
-  EXPECT_EQ(outcome.errors, kSyntaxError);
+  EXPECT_EQ(outcome.errors,
+            kSyntaxError +
+                std::string("  at line 1, column 4024: found end of input, expected an attribute "
+                            "or ')'\n"));
 }
 
 TEST(Parser, ListsOfAnyLengthDoNotCountAgainstTheLimit) {

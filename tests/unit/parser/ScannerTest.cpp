@@ -58,23 +58,23 @@ const ScanCase scanCases[] = {
     {"~ <= =>", {{K::Symbol, "~"}, {K::Symbol, "<="}, {K::Symbol, "=>"}}},
     // hexadecimal and binary literals, and what is left of broken ones
     {"#hexFF09", {{K::Hexadecimal, "#hexFF09"}}},
-    {"#hexff", {{K::Error, ""}, {K::Symbol, "hexff"}}},
+    {"#hexff", {{K::Error, "#"}, {K::Symbol, "hexff"}}},
     {"#hexAg", {{K::Hexadecimal, "#hexA"}, {K::Symbol, "g"}}},
-    {"#hex", {{K::Error, ""}, {K::Symbol, "hex"}}},
+    {"#hex", {{K::Error, "#"}, {K::Symbol, "hex"}}},
     {"#bin012", {{K::Binary, "#bin01"}, {K::Numeral, "2"}}},
-    {"#bin2", {{K::Error, ""}, {K::Symbol, "bin2"}}},
-    {"#", {{K::Error, ""}}},
+    {"#bin2", {{K::Error, "#"}, {K::Symbol, "bin2"}}},
+    {"#", {{K::Error, "#"}}},
     // quoted symbols keep their bars
     {"|a b|", {{K::Symbol, "|a b|"}}},
     {"||", {{K::Symbol, "||"}}},
-    {"|a_b|", {{K::Error, ""}, {K::Symbol, "a_b"}, {K::Error, ""}}},
-    {"|a?b|", {{K::Error, ""}, {K::Symbol, "a?b"}, {K::Error, ""}}},
-    {"|a", {{K::Error, ""}, {K::Symbol, "a"}}},
-    {"|a\nb|", {{K::Error, ""}, {K::Symbol, "a"}, {K::Symbol, "b"}, {K::Error, ""}}},
+    {"|a_b|", {{K::Error, "|"}, {K::Symbol, "a_b"}, {K::Error, "|"}}},
+    {"|a?b|", {{K::Error, "|"}, {K::Symbol, "a?b"}, {K::Error, "|"}}},
+    {"|a", {{K::Error, "|"}, {K::Symbol, "a"}}},
+    {"|a\nb|", {{K::Error, "|"}, {K::Symbol, "a"}, {K::Symbol, "b"}, {K::Error, "|"}}},
     // keywords and reserved attribute names
-    {":2", {{K::Error, ""}, {K::Numeral, "2"}}},
+    {":2", {{K::Error, ":"}, {K::Numeral, "2"}}},
     {"::", {{K::Keyword, "::"}}},
-    {": ", {{K::Error, ""}}},
+    {": ", {{K::Error, ":"}}},
     {":logic :logical :notes :notes2",
      {{K::Logic, ""}, {K::Keyword, ":logical"}, {K::Notes, ""}, {K::Keyword, ":notes2"}}},
     {":family :assumption :formula :status :extrasorts :extrafuns",
@@ -120,18 +120,19 @@ const ScanCase scanCases[] = {
     {";\n", {}},
     // whitespace, and characters that start no token
     {" \t\n\f\ra", {{K::Symbol, "a"}}},
-    {"a\vb", {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
-    {"\x80x\xff\x7f", {{K::Error, ""}, {K::Symbol, "x"}, {K::Error, ""}, {K::Error, ""}}},
-    {std::string("\0a\x01", 3), {{K::Error, ""}, {K::Symbol, "a"}, {K::Error, ""}}},
+    {"a\vb", {{K::Symbol, "a"}, {K::Error, "\v"}, {K::Symbol, "b"}}},
+    {"\x80x\xff\x7f",
+     {{K::Error, "\x80"}, {K::Symbol, "x"}, {K::Error, "\xff"}, {K::Error, "\x7f"}}},
+    {std::string("\0a\x01", 3), {{K::Error, "\0"s}, {K::Symbol, "a"}, {K::Error, "\x01"}}},
     {"',[]`{}\\",
-     {{K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""},
-      {K::Error, ""}}},
+     {{K::Error, "'"},
+      {K::Error, ","},
+      {K::Error, "["},
+      {K::Error, "]"},
+      {K::Error, "`"},
+      {K::Error, "{"},
+      {K::Error, "}"},
+      {K::Error, "\\"}}},
     // string literals: decoded content, no length limit
     {"\"a\\qb\"", {{K::String, "aqb"}}},
     {"\"x\\ty\"", {{K::String, "x\ty"}}},
@@ -146,7 +147,7 @@ const ScanCase scanCases[] = {
     {"x \"open\\", {{K::Symbol, "x"}}},
     {"\"a\"b", {{K::String, "a"}, {K::Symbol, "b"}}},
     // a zero byte: starts no token, and adds nothing to a string's content
-    {"a\0b"s, {{K::Symbol, "a"}, {K::Error, ""}, {K::Symbol, "b"}}},
+    {"a\0b"s, {{K::Symbol, "a"}, {K::Error, "\0"s}, {K::Symbol, "b"}}},
     {"\"a\0b\\\0c\""s, {{K::String, "abc"}}},
 };
 
@@ -243,4 +244,32 @@ TEST(Scanner, TokenPositions) {
     EXPECT_EQ(seen, c.positions) << c.input.substr(0, 20);
   }
   EXPECT_EQ((SourcePosition{3, 7}.text()), "line 3, column 7");
+}
+
+// The end of input inside a string literal is told apart, with the place
+// of its opening quote; a new input starts without it.
+TEST(Scanner, EndOfInputInsideAStringLiteral) {
+  struct Case {
+    std::string input;
+    bool open;
+    SourcePosition opening;
+  };
+  const Case cases[] = {
+      {"x\n  \"open", true, {2, 3}},
+      {"\"a\\\"" + repeat("b", 20000), true, {1, 1}},
+      {"\"closed\" x", false, {}},
+      {"", false, {}},
+  };
+  for (const Case &c : cases) {
+    FILE *stream = streamOf(c.input);
+    startScanner(stream);
+    while (nextToken().kind != K::EndOfInput) {
+    }
+    std::fclose(stream);
+    const SourcePosition *opening = unclosedStringAtEnd();
+    ASSERT_EQ(opening != nullptr, c.open) << c.input.substr(0, 20);
+    if (opening) {
+      EXPECT_EQ(opening->text(), c.opening.text()) << c.input.substr(0, 20);
+    }
+  }
 }

@@ -84,13 +84,18 @@ TEST(BenchmarkTranslation, ErrorsAndWarningsAreReportedAsIfTheWholeInputWerePars
   };
   const Case cases[] = {
       // A syntax error anywhere wins, and the warnings before it are dropped.
-      {":status sat :assumption f :formula true :notes", "Parsing failed", "error: syntax error\n"},
+      {":status sat :assumption f :formula true :notes", "Parsing failed",
+       "error: syntax error\n  at line 1, column 71: found ')', expected a string literal\n"},
       {":formula true :formula false :notes \"n\" :formula (", "Parsing failed",
-       "error: syntax error\n"},
-      {":status sat :formula true) x", "Parsing failed", "error: syntax error\n"},
+       "error: syntax error\n  at line 1, column 75: found ')', expected a function symbol, let, "
+       "forall, exists or annot\n"},
+      {":status sat :formula true) x", "Parsing failed",
+       "error: syntax error\n  at line 1, column 52: found 'x', expected end of input (the "
+       "benchmark is complete)\n"},
       // Otherwise the first translation error, after the warnings before it.
       {":status sat :assumption f :notes \"n\" :formula g",
-       "The symbol f is not declared\n  in f \n  in :assumption f ", "Ignoring :status sat \n"},
+       "The symbol f is not declared\n  in f \n  in :assumption f \n  at line 1, column 49",
+       "Ignoring :status sat \n"},
       {":status sat :notes \"n\"", "Benchmark must contain a :formula",
        "Ignoring :status sat \nIgnoring :notes \"n\"\n"},
   };
@@ -181,7 +186,7 @@ TEST(BenchmarkTranslation, MinusWithOneIntegerArgumentIsNegation) {
   EXPECT_EQ(messageOf([] { translateLrm(":formula (= (as - Int) 1)"); }),
             "The symbol - of sort Int is not declared\n"
             "  in (as - Int) \n"
-            "  in :formula (= (as - Int) 1) ");
+            "  in :formula (= (as - Int) 1) \n  at line 1, column 37");
 }
 
 TEST(BenchmarkTranslation, ACastChoosesThePolymorphicInstanceOfItsSort) {

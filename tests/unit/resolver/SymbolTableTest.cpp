@@ -4,6 +4,8 @@
 #include "ParsedInput.h"
 #include "TranslatorVocabulary.h"
 
+#include <utility>
+
 using ExpressionText::messageOf;
 using ParsedInput::parseSort;
 using Resolver::AmbiguityException;
@@ -74,11 +76,26 @@ TEST_F(SymbolTableTest, RedeclarationKeepsEveryFamilyInDeclarationOrder) {
 }
 
 TEST_F(SymbolTableTest, LiteralKindsKeepTheirFirstSortAndOthersAreUndeclared) {
-  translator.declareLiteralKind(Resolver::numeralLiteral, SMTLibAbsyn::boolSort);
-  EXPECT_EQ(translator.lookupLiteralSort(Resolver::numeralLiteral), vocabulary.intSort);
-  for (Resolver::LiteralKind kind : {1, 2, 3, 4})
-    EXPECT_EQ(messageOf<NoSuchSymbolException>([&] { translator.lookupLiteralSort(kind); }),
-              "Literals of the kind " + std::to_string(kind) + " are not declared");
+  translator.declareLiteralKind(Resolver::LiteralKind::Numeral, SMTLibAbsyn::boolSort);
+  EXPECT_EQ(translator.lookupLiteralSort(Resolver::LiteralKind::Numeral), vocabulary.intSort);
+  using Resolver::LiteralKind;
+  const std::pair<LiteralKind, const char *> undeclared[] = {
+      {LiteralKind::Decimal,
+       "Literals of the kind 1 are not declared\n"
+       "  kind 1 is decimal literals, such as 1.5: only numerals have a sort"},
+      {LiteralKind::Hexadecimal,
+       "Literals of the kind 2 are not declared\n"
+       "  kind 2 is hexadecimal literals, such as #hexFF: only numerals have a sort"},
+      {LiteralKind::Binary,
+       "Literals of the kind 3 are not declared\n"
+       "  kind 3 is binary literals, such as #bin101: only numerals have a sort"},
+      {LiteralKind::String,
+       "Literals of the kind 4 are not declared\n"
+       "  kind 4 is string literals, such as \"text\": only numerals have a sort"},
+  };
+  for (const auto &c : undeclared)
+    EXPECT_EQ(messageOf<NoSuchSymbolException>([&] { translator.lookupLiteralSort(c.first); }),
+              c.second);
 }
 
 TEST_F(SymbolTableTest, VariablesAreDeBruijnIndicesOfTheInnermostBinding) {

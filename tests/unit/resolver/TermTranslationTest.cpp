@@ -76,7 +76,8 @@ TEST_F(TermTranslationTest, LetsBindInParallel) {
   // The bound term x of y lies outside the let: it is the quantified x.
   EXPECT_EQ(shown("(forall ((x Int)) (let ((x 1) (y x)) (f x y)))"),
             "(forall ((x Int)) (let ((x 1) (y #0)) (f #1 #0)))");
-  EXPECT_EQ(error("(let ((x 1) (y x)) (f x y))"), "The symbol x is not declared\n  in x ");
+  EXPECT_EQ(error("(let ((x 1) (y x)) (f x y))"),
+            "The symbol x is not declared\n  in x \n  at line 1, column 38");
   // A let's sort is its body's, a term let is allowed.
   EXPECT_TRUE(translate("(let ((x 1)) (g x))")->getSort()->equals(vocabulary.intSort));
   EXPECT_TRUE(translator.boundNames().empty());
@@ -87,26 +88,57 @@ TEST_F(TermTranslationTest, AnnotationsAreDropped) {
   EXPECT_EQ(shown("(annot (f 1 (annot 2 :weight 3)) :named n)"), "(f 1 2)");
 }
 
-TEST_F(TermTranslationTest, ErrorsNameTheTermWhoseConstructionFailed) {
+// The term is the formula of a benchmark, behind the 22 bytes of
+// "(benchmark b :formula ": its first byte is at column 23.
+TEST_F(TermTranslationTest, ErrorsNameAndPlaceTheTermWhoseConstructionFailed) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"(forall ((x Int)) (+ x 1))", "The body of a quantifier has to be a boolean expression\n"
-                                     "  in (forall ((x Int)) (+ x 1)) "},
+                                     "  in (forall ((x Int)) (+ x 1)) \n  at line 1, column 23"},
       {"(forall ((x Bool)) (as x Bool))",
        "Casts can only be applied to function symbols, not to (as x Bool) \n"
-       "  in (as x Bool) "},
-      {"(forall ((x Int)) (x 1))", "Variable x cannot receive arguments\n  in (x 1) "},
+       "  in (as x Bool) \n  at line 1, column 42"},
+      {"(forall ((x Int)) (x 1))",
+       "Variable x cannot receive arguments\n  in (x 1) \n  at line 1, column 41"},
       {"(g (g (f 1 2)))", "The symbol g with argument sorts (Bool) is not declared\n"
-                          "  in (g (f 1 2)) "},
+                          "  in (g (f 1 2)) \n  at line 1, column 26"},
       {"(f (g 1) (+ 1 (f 2 3)))", "The symbol + with argument sorts (Int Bool) is not declared\n"
-                                  "  in (+ 1 (f 2 3)) "},
-      {"(f 1.5 2)", "Literals of the kind 1 are not declared\n  in 1.5 "},
-      {"(f \"a\" 2)", "Literals of the kind 4 are not declared\n  in \"a\""},
-      {"k", "More than one declaration exists for k\n  in k "},
+                                  "  in (+ 1 (f 2 3)) \n  at line 1, column 32"},
+      {"(f 1.5 2)", "Literals of the kind 1 are not declared\n"
+                    "  in 1.5 \n"
+                    "  at line 1, column 26\n"
+                    "  kind 1 is decimal literals, such as 1.5: only numerals have a sort"},
+      {"(f\n  \"a\" 2)",
+       "Literals of the kind 4 are not declared\n"
+       "  in \"a\"\n"
+       "  at line 2, column 3\n"
+       "  kind 4 is string literals, such as \"text\": only numerals have a sort"},
+      {"k", "More than one declaration exists for k\n  in k \n  at line 1, column 23"},
       {"(as k (List Int))", "The symbol k of sort (List Int) is not declared\n"
-                            "  in (as k (List Int)) "},
-      {"(as k (List V))", "The sort V is not declared\n  in (as k (List V)) "},
-      // Expanding a quantifier translates its sorts: no term to name yet.
-      {"(g (forall ((x V)) true))", "The sort V is not declared"},
+                            "  in (as k (List Int)) \n  at line 1, column 23"},
+      {"(as k (List V))",
+       "The sort V is not declared\n  in (as k (List V)) \n  at line 1, column 23"},
+      // Expanding a quantifier translates its sorts: no term to name yet,
+      // but the quantifier is the place.
+      {"(g (forall ((x V)) true))", "The sort V is not declared\n  at line 1, column 26"},
+      // Classic forms that parse but are not declared get a hint.
+      {"(iff (f 1 2) (f 2 1))", "The symbol iff with argument sorts (Bool Bool) is not declared\n"
+                                "  in (iff (f 1 2) (f 2 1)) \n"
+                                "  at line 1, column 23\n"
+                                "  hint: SMT-LIB 1.2's (iff F G) is written (= F G) here"},
+      {"(if_then_else (f 1 2) 1 2)",
+       "The symbol if_then_else with argument sorts (Bool Int Int) is not declared\n"
+       "  in (if_then_else (f 1 2) 1 2) \n"
+       "  at line 1, column 23\n"
+       "  hint: SMT-LIB 1.2's (if_then_else F G H) is written (ite F G H) here"},
+      {"(flet ($p (f 1 2)) (g $p))",
+       "The symbol $p is not declared\n"
+       "  in $p \n"
+       "  at line 1, column 45\n"
+       "  hint: SMT-LIB 1.2's (flet ($f F) G) is written (let ((f F)) G) here: one let for terms "
+       "and formulas; $ is not needed"},
+      // A hint is for an undeclared name only.
+      {"(forall ((iff Bool)) (iff 1))",
+       "Variable iff cannot receive arguments\n  in (iff 1) \n  at line 1, column 44"},
   };
   for (const auto &[term, message] : cases)
     EXPECT_EQ(error(term), message) << term;
@@ -120,7 +152,7 @@ TEST_F(TermTranslationTest, AnErrorLeavesAsAPlainTranslationException) {
   } catch (const Resolver::NoSuchSymbolException &) {
     FAIL() << "the subclass was kept";
   } catch (const Resolver::TranslationException &error) {
-    EXPECT_STREQ(error.what(), "The symbol q is not declared\n  in q ");
+    EXPECT_STREQ(error.what(), "The symbol q is not declared\n  in q \n  at line 1, column 26");
   }
 }
 

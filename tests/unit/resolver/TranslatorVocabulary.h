@@ -44,7 +44,7 @@ struct Vocabulary {
     sortCtor(intCtor);
     sortCtor(listCtor);
     sortCtor(pairCtor);
-    translator.declareLiteralKind(Resolver::numeralLiteral, intSort);
+    translator.declareLiteralKind(Resolver::LiteralKind::Numeral, intSort);
     for (const auto &fn : {f, g, c, intK, boolK, h, trueFn})
       translator.declareFunctionFamily(fn->name.name, new Resolver::MonoFunctionFamily(fn), true);
     translator.declareFunctionFamily("+", new Resolver::LeftAssocFunctionFamily(plus), true);

@@ -85,7 +85,7 @@ TEST(LogicDeclarations, EveryNameOnceInEveryLogic) {
     EXPECT_EQ(countNames(translator.functionFamilies), once(row.functions));
     EXPECT_EQ(countNames(translator.sortFamilies()), once(row.sorts));
     ASSERT_EQ(translator.literalSorts.size(), 1u);
-    EXPECT_EQ(translator.literalSorts.at(Resolver::numeralLiteral)->toString(), "Int");
+    EXPECT_EQ(translator.literalSorts.at(Resolver::LiteralKind::Numeral)->toString(), "Int");
     EXPECT_EQ(theory->coreTheory()->coreTheory(), theory->coreTheory());
   }
 }

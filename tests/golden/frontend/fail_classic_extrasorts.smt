@@ -1,0 +1,4 @@
+(benchmark classic
+  :logic FiniteSetWithCard
+  :extrasorts (E)
+  :formula true)

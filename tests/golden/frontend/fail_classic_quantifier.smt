@@ -1,0 +1,4 @@
+(benchmark quantifier
+  :logic FiniteSetWithCard
+  :formula (and true
+    (exists (?x Int) (> ?x 0))))
