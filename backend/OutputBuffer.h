@@ -45,8 +45,6 @@ public:
   }
 
   const std::string &str() const { return data; }
-  // Drops everything after the first size bytes.
-  void truncate(std::size_t size) { data.resize(size); }
   std::size_t size() const { return data.size(); }
 
   // Writes everything to target and flushes it; a failed write (a full
