@@ -47,16 +47,19 @@ def main():
     ap.add_argument("--b-input", help="the file B reads")
     ap.add_argument("--runs", type=int, default=5, help="runs of each program (default 5)")
     ap.add_argument("--cpu", type=int, help="pin both programs to this core")
+    ap.add_argument("--a-option", action="append", default=[],
+                    help="an option for A before the input (repeatable), e.g. --a-option=--target=cvc5")
+    ap.add_argument("--b-option", action="append", default=[], help="the same for B")
     args = ap.parse_args()
     if args.runs < 1:
         ap.error("--runs must be at least 1")
     if args.cpu is not None:
         os.sched_setaffinity(0, {args.cpu})  # inherited by every child
-    sides = {"A": [program(args.a), os.path.abspath(args.input)],
-             "B": [program(args.b), os.path.abspath(args.b_input or args.input)]}
+    sides = {"A": [program(args.a)] + args.a_option + [os.path.abspath(args.input)],
+             "B": [program(args.b)] + args.b_option + [os.path.abspath(args.b_input or args.input)]}
     for command in sides.values():
-        if not os.path.isfile(command[1]):
-            sys.exit("paired: no such input: %s" % command[1])
+        if not os.path.isfile(command[-1]):
+            sys.exit("paired: no such input: %s" % command[-1])
 
     runs = {"A": [], "B": []}
     for i in range(args.runs):
@@ -68,7 +71,7 @@ def main():
 
     print("%d runs each, alternating A B; %s" % (args.runs, peak_source()))
     for side in ("A", "B"):
-        given = args.a if side == "A" else args.b
+        given = " ".join([args.a] + args.a_option if side == "A" else [args.b] + args.b_option)
         print("%s: %s %s" % (side, given, args.input if side == "A" else args.b_input or args.input))
     print()
     print("| program | median wall s | median CPU s | median peak MiB |")
