@@ -60,6 +60,14 @@ def translate_cases(bin_dir, problems):
               % (len(expected), len(expected) - errors, errors), "translate: summary " + summary)
         check(problems, status == (1 if errors else 0), "translate: status %d" % status)
 
+    # The whole corpus translates.
+    status, rows, summary = batch(["translate", "--bin", bin_dir, "tests/corpus"])
+    corpus = benchmarks("tests/corpus")
+    check(problems, [row[0] for row in rows] == corpus and all(row[1] == "translated" for row in rows)
+          and status == 0, "translate: the corpus did not translate whole")
+    check(problems, summary == "%d benchmarks: %d translated, 0 failed" % (len(corpus), len(corpus)),
+          "translate: corpus summary " + summary)
+
     # A translator that dies by a signal on one file still leaves its line.
     with tempfile.TemporaryDirectory() as fake:
         real = os.path.abspath(os.path.join(bin_dir, "tarnwick"))
