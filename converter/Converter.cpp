@@ -7,6 +7,8 @@
 #include "converter/Smt2ScriptWriter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace Converter {
@@ -38,11 +40,15 @@ Conversion convert(std::string_view smt1) {
   return result;
 }
 
-Conversion convertStream(std::FILE *stream) {
+Conversion convertStream(std::FILE *stream, const std::string &name) {
   std::string text;
+  errno = 0;
   if (!readWholeStream(stream, text)) {
+    const int reason = errno;
     Conversion failed;
-    failed.error = "cannot read the input";
+    failed.error = "cannot read " + name;
+    if (reason != 0)
+      failed.error += std::string(": ") + std::strerror(reason);
     return failed;
   }
   return convert(text);

@@ -20,6 +20,7 @@ Conversion convert(std::string_view smt1);
 
 // Reads the stream to its end, then converts. A read error is reported as "cannot read
 // the input".
-Conversion convertStream(std::FILE *stream);
+// Reads the whole stream first; name says which input a read error was on.
+Conversion convertStream(std::FILE *stream, const std::string &name = "standard input");
 
 } // namespace Converter

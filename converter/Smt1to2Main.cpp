@@ -43,7 +43,9 @@ int main(int argc, char **argv) {
       return fail(std::string("cannot open ") + commandLine.inputPath + ": " +
                   std::strerror(errno));
   }
-  Converter::Conversion result = Converter::convertStream(input);
+  Converter::Conversion result =
+      commandLine.inputPath ? Converter::convertStream(input, commandLine.inputPath)
+                            : Converter::convertStream(input);
   if (input != stdin)
     std::fclose(input);
   if (!result.ok)

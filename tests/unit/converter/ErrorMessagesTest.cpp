@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -183,3 +184,15 @@ TEST(ConverterErrors, LineCountsCommentsUserValuesAndStrings) {
 }
 
 } // namespace
+
+// A stream that opens but cannot be read names its input and the reason.
+TEST(ConverterErrors, UnreadableInputNamesItAndTheReason) {
+  std::FILE *directory = std::fopen(testing::TempDir().c_str(), "r");
+  if (!directory)
+    GTEST_SKIP() << "a folder cannot be opened as a stream here";
+  Converter::Conversion result = Converter::convertStream(directory, "the-folder");
+  std::fclose(directory);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "cannot read the-folder: Is a directory");
+  EXPECT_TRUE(result.script.empty());
+}
