@@ -193,7 +193,9 @@ std::string helpText() {
   return R"(Usage: tarnwick-solve [OPTION]... FILE...
 Translates each benchmark FILE and runs solvers on it at the same time: z3 and cvc5
 on the SMT-LIB 2.6 script of the default output (tarnwick FILE | smt1to2 | SOLVER),
-and cvc5 on the translator's own output for it (tarnwick --target cvc5 FILE | cvc5).
+and cvc5 on the translator's own output for it (tarnwick --target cvc5 FILE | cvc5);
+where that script's only quantifiers are bounded (over list positions and set members),
+also cvc5 --fmf-bound on it, which decides those but loses other answers.
 The first sat or unsat answer wins and the other solvers are stopped. Prints one line
 per benchmark: file, answer, seconds, the solver that answered, and a note.
 
@@ -205,9 +207,12 @@ Options:
                          limit 5 s above the time limit, so that none outlives
                          a tarnwick-solve that is killed outright.
   --solvers LIST         the solvers to run, separated by commas, from z3, cvc5,
-                         cvc5-native (default: all three). A solver that is not
-                         found is skipped with a note, and so is cvc5-native when
-                         tarnwick does not accept --target cvc5.
+                         cvc5-native, cvc5-native-fmf (default: all four). A solver
+                         that is not found is skipped with a note, and so are
+                         cvc5-native and cvc5-native-fmf when tarnwick does not
+                         accept --target cvc5. cvc5-native-fmf runs only on
+                         benchmarks whose script has only bounded quantifiers; the
+                         lines of the others do not name it.
   --solver-command NAME=COMMAND
                          run COMMAND as solver NAME: words separated by spaces, no
                          quoting; it reads the script on standard input

@@ -1,6 +1,7 @@
 #include "solve/Solve.h"
 
 #include "solve/BenchmarkRun.h"
+#include "solve/BoundedQuantifierProbe.h"
 #include "solve/ExecutableSearch.h"
 #include "solve/ExpectedStatus.h"
 #include "solve/NativeTargetProbe.h"
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -73,6 +76,39 @@ std::vector<ChosenSolver> chooseSolvers(const Options &options) {
     chosen.push_back({solver, program});
   }
   return chosen;
+}
+
+// The pipelines to run on one benchmark, and the names of the chosen solvers whose scope
+// leaves it out.
+struct Plan {
+  std::vector<PlannedRun> runs;
+  std::string leftOut;
+};
+
+// Telling whether the cvc5 script has only bounded quantifiers takes a translation, done once
+// and only when a solver asks for it, within the time given. Where there is no script to tell,
+// the solver runs, and its own pipeline reports why.
+Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const std::string &file,
+              double seconds, SignalWatch &watch) {
+  std::optional<ScriptQuantifiers> quantifiers;
+  Plan plan;
+  for (const ChosenSolver &c : chosen) {
+    std::vector<StageCommand> stages = stagesFor(c.solver, c.program, tools, file);
+    switch (c.solver.scope) {
+    case Scope::Every:
+      break;
+    case Scope::BoundedQuantifiers:
+      if (!quantifiers)
+        quantifiers = probeScriptQuantifiers(stages.front(), seconds, watch);
+      if (*quantifiers == ScriptQuantifiers::NotBounded) {
+        plan.leftOut += (plan.leftOut.empty() ? "" : ", ") + c.solver.name;
+        continue;
+      }
+      break;
+    }
+    plan.runs.push_back({c.solver.name, std::move(stages)});
+  }
+  return plan;
 }
 
 bool needsConverter(const std::vector<ChosenSolver> &chosen) {
@@ -140,10 +176,13 @@ int runSolve(int argc, char **argv) {
     return usageError(missing);
 
   SignalWatch watch;
+  std::optional<bool> nativeTarget; // asked once for all the solvers of that target
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     if (chosen[i].solver.target != Target::Native)
       continue;
-    if (translatorHasNativeTarget(tools.tarnwick, watch))
+    if (!nativeTarget)
+      nativeTarget = translatorHasNativeTarget(tools.tarnwick, watch);
+    if (*nativeTarget)
       continue;
     if (watch.interruption() != 0)
       watch.endByInterruption();
@@ -168,13 +207,24 @@ int runSolve(int argc, char **argv) {
     BenchmarkResult result;
     std::string unreadable = unreadableReason(file);
     if (unreadable.empty()) {
-      std::vector<PlannedRun> runs;
-      for (const ChosenSolver &c : chosen)
-        runs.push_back({c.solver.name, stagesFor(c.solver, c.program, tools, file)});
-      std::vector<SolverReport> reports;
-      if (!runSolvers(runs, settings, watch, reports))
+      auto start = std::chrono::steady_clock::now();
+      Plan plan = planRuns(chosen, tools, file, settings.timeoutSeconds, watch);
+      if (watch.interruption() != 0)
         watch.endByInterruption();
+      // The planning's time counts towards the benchmark's.
+      double planning =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      RunSettings left = settings;
+      left.timeoutSeconds = std::max(0.0, settings.timeoutSeconds - planning);
+      std::vector<SolverReport> reports;
+      if (!runSolvers(plan.runs, left, watch, reports))
+        watch.endByInterruption();
+      for (SolverReport &report : reports)
+        report.seconds += planning;
       result = judge(file, std::move(reports));
+      if (plan.runs.empty())
+        result.note = "not run: " + plan.leftOut +
+                      " only where the cvc5 script's only quantifiers are bounded";
     } else {
       result.file = file;
       result.answer = Answer::Error;

@@ -7,6 +7,12 @@ std::vector<Solver> knownSolvers() {
       {"z3", Target::Auflia, {"z3", "-smt2", "-in"}},
       {"cvc5", Target::Auflia, {"cvc5", "--lang", "smt2"}},
       {"cvc5-native", Target::Native, {"cvc5", "--lang", "smt2"}},
+      // Finite model finding over the bounds decides the bounded axioms of inds and elems that
+      // cvc5 leaves unknown without it, but loses other answers: hence a run of its own.
+      {"cvc5-native-fmf",
+       Target::Native,
+       {"cvc5", "--lang", "smt2", "--fmf-bound"},
+       Scope::BoundedQuantifiers},
   };
 }
 

@@ -11,12 +11,18 @@ namespace Solve {
 // into SMT-LIB 2.6 by the converter, or the translator's own script for cvc5.
 enum class Target { Auflia, Native };
 
+// Which benchmarks a solver is run on: all, or those whose cvc5 script states that its only
+// quantifiers are bounded (Cvc5Backend::kBoundedQuantifiersNote), the scripts on which cvc5's
+// --fmf-bound is sound.
+enum class Scope { Every, BoundedQuantifiers };
+
 // A solver that reads its script on standard input. command[0] is the program: a name looked
 // up on PATH, or a path.
 struct Solver {
   std::string name;
   Target target;
   std::vector<std::string> command;
+  Scope scope = Scope::Every;
 };
 
 // The solvers known by name, in the order they are listed and reported.

@@ -13,6 +13,15 @@ answer) # answer WORD [SECONDS]: WORD, after SECONDS; nothing for an empty scrip
   [ -z "$3" ] || sleep "$3"
   echo "$2"
   ;;
+flag) # flag OPTION ARG...: sat when OPTION is among the ARGs, else unknown
+  cat > /dev/null
+  option=$2
+  shift 2
+  for word in "$@"; do
+    if [ "$word" = "$option" ]; then echo sat; exit 0; fi
+  done
+  echo unknown
+  ;;
 hang) # never answers, and has a child
   cat > /dev/null
   sleep 300 &

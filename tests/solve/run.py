@@ -24,6 +24,12 @@ UNSAT = ("(benchmark union_card :logic FiniteSetWithCard :status unsat\n"
          "  :extrafuns ((a (Set Int)) (b (Set Int)))\n"
          "  :formula (not (<= (card (union a b)) (+ (card a) (card b)))))\n")
 UNDECLARED = "(benchmark b :logic FiniteSetWithCard :formula (p x))\n"
+# inds of a closed list: the cvc5 script's only quantifiers are bounded by its positions.
+BOUNDED = ("(benchmark closed_inds :logic LRM :extrafuns ((l (List Int)))\n"
+           "  :formula (in 0 (inds l)))\n")
+# A quantifier of the benchmark's own.
+QUANTIFIED = ("(benchmark quantified_inds :logic LRM :extrafuns ((l (List Int)))\n"
+              "  :formula (forall ((i Int)) (in i (inds l))))\n")
 USAGE = "Usage: tarnwick-solve [OPTION]... FILE...  (tarnwick-solve --help lists the options)\n"
 
 
@@ -39,6 +45,8 @@ class Context:
         shutil.copy(os.path.join(HERE, "fake_translator.sh"), self.translator)
         self.unsat = self.write("unsat.smt", UNSAT)
         self.undeclared = self.write("undeclared.smt", UNDECLARED)
+        self.bounded = self.write("bounded.smt", BOUNDED)
+        self.quantified = self.write("quantified.smt", QUANTIFIED)
         self.pid_files = 0
 
     def write(self, name, text):
@@ -318,15 +326,56 @@ def check_missing_solver(c):
 
 
 def check_native_target(c):
-    args = ["--format", "tsv", "--tarnwick", c.translator, "--solvers", "cvc5-native",
+    args = ["--format", "tsv", "--tarnwick", c.translator, "--solvers", "cvc5-native,cvc5-native-fmf",
             *c.solver("cvc5-native", "answer", "sat"), c.unsat]
     status, out, err, _ = c.run(args)
     expect(status == 0 and tsv_fields(out)[1:4:2] == ["sat", "cvc5-native"],
            "cvc5-native reads the translator's --target cvc5 output", status, out, err)
     status, out, err, _ = c.run(args, env={"FAKE_NO_TARGET": "1"})
     expect(status == 1 and out == ""
-           and "cvc5-native skipped: this tarnwick does not accept --target cvc5" in err,
+           and "cvc5-native skipped: this tarnwick does not accept --target cvc5" in err
+           and "cvc5-native-fmf skipped: this tarnwick does not accept --target cvc5" in err,
            "a translator without the target", status, out, err)
+
+
+def check_bounded_quantifier_solver(c):
+    # cvc5-native-fmf runs only where the real translator's script says that its quantifiers
+    # are bounded; elsewhere it is not run, so its answer does not count, and neither does an
+    # error of its own. A translation that fails is the error of every pipeline it is in.
+    both = "cvc5-native,cvc5-native-fmf"
+    not_run = "not run: cvc5-native-fmf only where the cvc5 script's only quantifiers are bounded"
+    # (solvers, benchmark, answer, each solver's outcome, exit status, start of the note)
+    cases = [
+        (both, c.bounded, "sat", "cvc5-native=unknown,cvc5-native-fmf=sat", 0, "-"),
+        (both, c.quantified, "unknown", "cvc5-native=unknown", 2, "-"),
+        (both, c.unsat, "unknown", "cvc5-native=unknown", 2, "-"),
+        (both, c.undeclared, "error", "cvc5-native=error,cvc5-native-fmf=error", 3,
+         "tarnwick: Error: "),
+        ("cvc5-native-fmf", c.quantified, "unknown", "-", 2, not_run),
+    ]
+    for solvers, file, answer, outcomes, expected_status, note in cases:
+        status, out, err, _ = c.run(["--all", "--format", "tsv", "--solvers", solvers,
+                                     *c.solver("cvc5-native", "answer", "unknown"),
+                                     *c.solver("cvc5-native-fmf", "answer", "sat"), file])
+        fields = tsv_fields(out)
+        expect(status == expected_status and fields[1] == answer and fields[6] == outcomes
+               and fields[7].startswith(note), f"{solvers} on {os.path.basename(file)}",
+               status, out, err)
+
+
+def check_fmf_option(c):
+    # The commands of the table: only cvc5-native-fmf gives cvc5 --fmf-bound.
+    folder = os.path.join(c.work, "fake_cvc5")
+    os.makedirs(folder, exist_ok=True)
+    wrapper = os.path.join(folder, "cvc5")
+    with open(wrapper, "w") as f:
+        f.write(f'#!/bin/sh\nexec "{c.fake}" flag --fmf-bound "$@"\n')
+    os.chmod(wrapper, 0o755)
+    status, out, err, _ = c.run(["--all", "--format", "tsv", "--solvers",
+                                 "cvc5-native,cvc5-native-fmf", c.bounded],
+                                env={"PATH": folder + os.pathsep + os.environ.get("PATH", "")})
+    expect(status == 0 and tsv_fields(out)[6] == "cvc5-native=unknown,cvc5-native-fmf=sat",
+           "--fmf-bound for cvc5-native-fmf alone", status, out, err)
 
 
 def check_finding_programs(c):
@@ -353,7 +402,8 @@ def check_finding_programs(c):
 CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
           check_interrupt, check_conflict, check_status_comparison, check_failures,
           check_limits, check_several_files_and_formats, check_missing_solver,
-          check_native_target, check_finding_programs]
+          check_native_target, check_bounded_quantifier_solver, check_fmf_option,
+          check_finding_programs]
 
 
 def main():

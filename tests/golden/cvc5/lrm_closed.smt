@@ -1,6 +1,7 @@
 ; inds and elems of closed lists: their axioms for those lists alone,
-; bounded, and by cases where a list is a cons or an append; the option
-; fmf-bound decides them. A map of lists and a list of pairs besides.
+; bounded, and by cases where a list is a cons or an append; the header
+; says that they are the only quantifiers, where cvc5's fmf-bound applies.
+; A map of lists and a list of pairs besides.
 (benchmark lrm_closed
   :logic LRM
   :status sat

@@ -1,5 +1,7 @@
 #include "solve/Options.h"
 
+#include "solve/SolverTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,13 +79,15 @@ TEST(Options, UsageErrors) {
        "--memory: '99999999999999999999' is not a number of megabytes (0 for no limit)"},
       {{"--format", "xml", "a.smt"}, "--format: 'xml' is not one of text, tsv, json"},
       {{"--solvers", "z3,yices", "a.smt"},
-       "--solvers: 'yices' is not a solver (z3, cvc5, cvc5-native)"},
-      {{"--solvers=", "a.smt"}, "--solvers: '' is not a solver (z3, cvc5, cvc5-native)"},
+       "--solvers: 'yices' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf)"},
+      {{"--solvers=", "a.smt"},
+       "--solvers: '' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf)"},
       {{"--solver-command", "yices=yices", "a.smt"},
        "--solver-command: 'yices=yices' is not NAME=COMMAND with NAME one of z3, cvc5, "
-       "cvc5-native"},
+       "cvc5-native, cvc5-native-fmf"},
       {{"--solver-command", "z3", "a.smt"},
-       "--solver-command: 'z3' is not NAME=COMMAND with NAME one of z3, cvc5, cvc5-native"},
+       "--solver-command: 'z3' is not NAME=COMMAND with NAME one of z3, cvc5, cvc5-native, "
+       "cvc5-native-fmf"},
       {{"--solver-command", "z3=  ", "a.smt"}, "--solver-command: no command for z3"},
       {{"--tarnwick=", "a.smt"}, "--tarnwick: no path given"},
   };
@@ -102,6 +106,8 @@ TEST(Options, HelpNamesEveryOptionAndExitStatus) {
        {"--timeout", "--memory", "--solvers", "--solver-command", "--all", "--check-status",
         "--format", "--tarnwick", "--smt1to2", "--help", "--version", "conflict", "\n  5  "})
     EXPECT_NE(help.find(word), std::string::npos) << word;
+  for (const Solve::Solver &solver : Solve::knownSolvers())
+    EXPECT_NE(help.find(solver.name), std::string::npos) << solver.name;
 }
 
 } // namespace

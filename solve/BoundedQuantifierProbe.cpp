@@ -1,0 +1,59 @@
+#include "solve/BoundedQuantifierProbe.h"
+
+#include "cvc5backend/ScriptNotes.h"
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#include <poll.h>
+
+namespace Solve {
+
+bool statesBoundedQuantifiers(std::string_view scriptHead) {
+  // Only the header's comments count: an unfinished line at the end of what was kept is no
+  // line.
+  for (std::size_t start = 0; start < scriptHead.size() && scriptHead[start] == ';';) {
+    std::size_t end = scriptHead.find('\n', start);
+    if (end == std::string_view::npos)
+      return false;
+    if (scriptHead.substr(start, end - start) == Cvc5Backend::kBoundedQuantifiersNote)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+ScriptQuantifiers probeScriptQuantifiers(const StageCommand &translation, double seconds,
+                                         SignalWatch &watch) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(seconds));
+  try {
+    ProcessGroup translator({translation}, -1, ResourceLimits());
+    // Until the translator has ended and its script is read to the end (it is written at once
+    // when complete).
+    while ((!translator.allEnded() || translator.output.isOpen()) && watch.interruption() == 0 &&
+           Clock::now() < deadline) {
+      pollfd fds[] = {{watch.fd(), POLLIN, 0},
+                      {translator.output.fd(), POLLIN, 0},
+                      {translator.errors[0].fd(), POLLIN, 0}};
+      // A closed pipe (fd -1) is passed over by poll.
+      if (::poll(fds, 3, 100) < 0 && errno != EINTR)
+        return ScriptQuantifiers::NoScript;
+      watch.clear();
+      translator.output.drain();
+      translator.errors[0].drain();
+      translator.checkEnds();
+    }
+    const StageEnd &end = translator.end(0);
+    if (!end.ended || end.bySignal || end.code != 0 || translator.output.isOpen())
+      return ScriptQuantifiers::NoScript;
+    return statesBoundedQuantifiers(translator.output.text()) ? ScriptQuantifiers::Bounded
+                                                              : ScriptQuantifiers::NotBounded;
+  } catch (const std::system_error &) {
+    return ScriptQuantifiers::NoScript;
+  }
+}
+
+} // namespace Solve
