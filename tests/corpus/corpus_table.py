@@ -8,18 +8,24 @@ the unsat benchmarks a solver did not prove.
 
     python3 tests/corpus/corpus_table.py --bin-dir build/release --jobs 1
 
-With --target cvc5 the benchmarks of the given folders (default: this one and tests/solvers)
-also go through tarnwick --target cvc5 and cvc5, and one table gives per logic (read from
-each benchmark's :logic) the answers on the cvc5 target's scripts beside the unsat
-benchmarks proved by any of z3 and cvc5 on the default output and cvc5 on the script,
-followed by the sat benchmarks not answered and the unsat ones no run proved:
+With --target cvc5 each benchmark of the given folders (default: this one and tests/solvers)
+goes through tarnwick-solve --all, which runs every solver configuration it knows, and one
+table gives per logic (read from each benchmark's :logic) what its configurations on the cvc5
+target's script answer together (cvc5-native and cvc5-native-fmf) beside the unsat benchmarks
+proved by any configuration, followed by the sat benchmarks that target does not answer, the
+unsat ones no configuration proved, and what all configurations together answer:
 
-    python3 tests/corpus/corpus_table.py --bin-dir build/release --target cvc5 --jobs 4
+    python3 tests/corpus/corpus_table.py --bin-dir build/release --target cvc5 --jobs 2
+
+--against LABEL=DIR runs the tarnwick-solve of another build in DIR on the same benchmarks
+in the same run (its jobs among this build's), prints its table first, and lists the
+benchmarks whose answer on the cvc5 target differs between the two builds.
 """
 import argparse
 import concurrent.futures
 import os
 import statistics
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -59,73 +65,130 @@ def table(logic, outcomes):
     return "\n".join(lines) + "\n"
 
 
-def target_table(outcomes):
-    """outcomes: (default-target outcome, cvc5-target outcome) per benchmark."""
+# The configurations of tarnwick-solve that read the cvc5 target's script.
+NATIVE = ("cvc5-native", "cvc5-native-fmf")
+
+
+class Solved:
+    """tarnwick-solve --all on one benchmark: each configuration's outcome and the notes."""
+
+    def __init__(self, path, bin_dir, seconds):
+        self.path = path
+        self.expected = solvers.expected_status(path)
+        self.logic = solvers.logic_of(path)
+        run = subprocess.run([os.path.join(bin_dir, "tarnwick-solve"), "--all", "--format", "tsv",
+                              "--timeout", str(seconds), path], capture_output=True, text=True,
+                             stdin=subprocess.DEVNULL, timeout=3 * seconds + 60)
+        fields = (run.stdout.splitlines() or [""])[0].split("\t")
+        if len(fields) != 8:
+            raise RuntimeError(f"tarnwick-solve on {path}: {run.stdout}{run.stderr}")
+        self.answer, self.note = fields[1], fields[7]
+        self.outcomes = dict(item.split("=", 1) for item in fields[6].split(",")
+                             if "=" in item)
+
+    def native(self):
+        """The answer of the cvc5 target's configurations together."""
+        verdicts = [v for s, v in self.outcomes.items() if s in NATIVE]
+        for verdict in ("sat", "unsat", "timeout", "unknown", "error"):
+            if verdict in verdicts:
+                return verdict
+        return "error"
+
+    def any_says(self, verdict):
+        return verdict in self.outcomes.values()
+
+
+def target_table(solved, where):
+    """solved: a Solved per benchmark. Returns the table and its notes as text."""
     lines = ["| logic | sat | sat answered | unsat | unsat proved | unsat proved by any run | "
              "unknown | timeout | wrong |", "|---|---|---|---|---|---|---|---|---|"]
     unanswered, unproved, failed = [], [], []
     by_logic = {}
-    for pair in outcomes:
-        by_logic.setdefault(solvers.logic_of(pair[1].path), []).append(pair)
+    for one in solved:
+        by_logic.setdefault(one.logic, []).append(one)
     totals = [0] * 8
+    sat_any = 0
     for logic in sorted(by_logic):
         row = [0] * 8
-        for auflia, native in by_logic[logic]:
-            name = os.path.relpath(native.path, os.path.join(HERE, ".."))
-            if native.failure:
-                failed.append(name)
-            answer = native.answers.get("cvc5")
-            verdict = answer.verdict if answer else "error"
-            if native.expected == "sat":
+        for one in by_logic[logic]:
+            name = os.path.relpath(one.path, where)
+            verdict = one.native()
+            errors = [s for s, v in one.outcomes.items() if v == "error"]
+            if errors:
+                failed.append(f"{name} ({', '.join(errors)}: {one.note})")
+            if one.expected == "sat":
                 row[0] += 1
                 row[1] += verdict == "sat"
+                sat_any += one.any_says("sat")
                 if verdict != "sat":
                     unanswered.append(f"{name} ({verdict})")
-            elif native.expected == "unsat":
+            elif one.expected == "unsat":
                 row[2] += 1
                 row[3] += verdict == "unsat"
-                runs = [verdict] + [a.verdict for a in auflia.answers.values()]
-                if "unsat" in runs:
+                if one.any_says("unsat"):
                     row[4] += 1
                 else:
                     unproved.append(name)
             row[5] += verdict == "unknown"
             row[6] += verdict == "timeout"
-            row[7] += solvers.opposite(verdict, native.expected) or any(
-                solvers.opposite(a.verdict, auflia.expected) for a in auflia.answers.values())
+            row[7] += any(solvers.opposite(v, one.expected) for v in one.outcomes.values())
         totals = [t + r for t, r in zip(totals, row)]
         lines.append(f"| {logic} | " + " | ".join(str(n) for n in row) + " |")
     lines.append("| all | " + " | ".join(str(n) for n in totals) + " |")
     lines.append("")
+    lines.append(f"All configurations together: {sat_any} of {totals[0]} sat answered, "
+                 f"{totals[4]} of {totals[2]} unsat proved.")
     lines.append("Sat benchmarks not answered sat on the cvc5 target: " +
                  (", ".join(unanswered) or "none") + ".")
     lines.append("Unsat benchmarks no run proved: " + (", ".join(unproved) or "none") + ".")
     if failed:
-        lines.append("Not translated: " + ", ".join(failed) + ".")
-    return "\n".join(lines) + "\n", bool(failed)
+        lines.append("Errors: " + "; ".join(failed) + ".")
+    return "\n".join(lines) + "\n"
+
+
+def changes(label, before, after, where):
+    """The benchmarks whose answer on the cvc5 target differs between two builds."""
+    moved = [f"{os.path.relpath(b.path, where)} ({b.native()} at {label}, {a.native()} now)"
+             for b, a in zip(before, after) if b.native() != a.native()]
+    return "Answers on the cvc5 target that differ: " + (", ".join(moved) or "none") + ".\n"
+
+
+def run_target(args):
+    folders = args.folders or [HERE, os.path.join(HERE, "..", "solvers")]
+    paths = [p for f in folders for p in solvers.find_files(f, ".smt")]
+    builds = [("current", args.bin_dir)]
+    if args.against:
+        label, _, folder = args.against.partition("=")
+        builds.insert(0, (label, folder))
+    jobs = [(path, folder) for path in paths for _, folder in builds]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = list(pool.map(lambda job: Solved(job[0], job[1], args.timeout), jobs))
+    per_build = [results[i::len(builds)] for i in range(len(builds))]
+    where = os.path.join(HERE, "..")
+    for (label, _), solved in zip(builds, per_build):
+        if len(builds) > 1:
+            print(f"{label}:\n")
+        print(target_table(solved, where))
+    if len(builds) > 1:
+        print(changes(builds[0][0], per_build[0], per_build[1], where))
+    return 1 if any(v == "error" for s in per_build[-1] for v in s.outcomes.values()) else 0
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
-    ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run")
+    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2 (and tarnwick-solve)")
+    ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run (with --target cvc5: per benchmark)")
     ap.add_argument("--jobs", type=int, default=1, help="benchmarks run at once")
     ap.add_argument("--target", choices=("auflia", "cvc5"), default="auflia")
+    ap.add_argument("--against", metavar="LABEL=DIR",
+                    help="with --target cvc5: another build's folder, run in the same run")
     ap.add_argument("folders", nargs="*", help="with --target cvc5: the benchmark folders")
     args = ap.parse_args()
     if solvers.missing_solvers():
         print("corpus: solvers not installed: " + ", ".join(solvers.missing_solvers()))
         return 1
     if args.target == "cvc5":
-        folders = args.folders or [HERE, os.path.join(HERE, "..", "solvers")]
-        paths = [p for f in folders for p in solvers.find_files(f, ".smt")]
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-            pairs = list(pool.map(lambda p: (run_solvers.run_one(p, args.bin_dir, args.timeout),
-                                             run_solvers.run_one(p, args.bin_dir, args.timeout,
-                                                                 "cvc5")), paths))
-        text, failed = target_table(pairs)
-        print(text)
-        return 1 if failed else 0
+        return run_target(args)
     paths = solvers.find_files(HERE, ".smt")
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         outcomes = list(pool.map(lambda p: run_solvers.run_one(p, args.bin_dir, args.timeout),
