@@ -12,8 +12,9 @@ With --target cvc5 each benchmark of the given folders (default: this one and te
 goes through tarnwick-solve --all, which runs every solver configuration it knows, and one
 table gives per logic (read from each benchmark's :logic) what its configurations on the cvc5
 target's script answer together (cvc5-native and cvc5-native-fmf) beside the unsat benchmarks
-proved by any configuration, followed by the sat benchmarks that target does not answer, the
-unsat ones no configuration proved, and what all configurations together answer:
+proved by any configuration, followed by what all configurations together answer, what each
+configuration on the cvc5 target answers, the benchmarks that target does not answer and the
+unsat ones no configuration proved:
 
     python3 tests/corpus/corpus_table.py --bin-dir build/release --target cvc5 --jobs 2
 
@@ -102,7 +103,8 @@ def target_table(solved, where):
     """solved: a Solved per benchmark. Returns the table and its notes as text."""
     lines = ["| logic | sat | sat answered | unsat | unsat proved | unsat proved by any run | "
              "unknown | timeout | wrong |", "|---|---|---|---|---|---|---|---|---|"]
-    unanswered, unproved, failed = [], [], []
+    unanswered, unproved, native_unproved, failed = [], [], [], []
+    per_config = {}
     by_logic = {}
     for one in solved:
         by_logic.setdefault(one.logic, []).append(one)
@@ -114,6 +116,12 @@ def target_table(solved, where):
             name = os.path.relpath(one.path, where)
             verdict = one.native()
             errors = [s for s, v in one.outcomes.items() if v == "error"]
+            for config in NATIVE:
+                if config in one.outcomes:
+                    counts = per_config.setdefault(config, [0, 0, 0])
+                    counts[0] += 1
+                    counts[1] += one.outcomes[config] == "sat" == one.expected
+                    counts[2] += one.outcomes[config] == "unsat" == one.expected
             if errors:
                 failed.append(f"{name} ({', '.join(errors)}: {one.note})")
             if one.expected == "sat":
@@ -125,6 +133,8 @@ def target_table(solved, where):
             elif one.expected == "unsat":
                 row[2] += 1
                 row[3] += verdict == "unsat"
+                if verdict != "unsat":
+                    native_unproved.append(name)
                 if one.any_says("unsat"):
                     row[4] += 1
                 else:
@@ -140,6 +150,11 @@ def target_table(solved, where):
                  f"{totals[4]} of {totals[2]} unsat proved.")
     lines.append("Sat benchmarks not answered sat on the cvc5 target: " +
                  (", ".join(unanswered) or "none") + ".")
+    lines.append("Each configuration on the cvc5 target: " + "; ".join(
+        f"{config} run on {n}, {sat} sat and {unsat} unsat answered"
+        for config, (n, sat, unsat) in per_config.items()) + ".")
+    lines.append("Unsat benchmarks the cvc5 target does not prove: " +
+                 (", ".join(native_unproved) or "none") + ".")
     lines.append("Unsat benchmarks no run proved: " + (", ".join(unproved) or "none") + ".")
     if failed:
         lines.append("Errors: " + "; ".join(failed) + ".")
