@@ -42,7 +42,7 @@ void appendQuotedIfNeeded(std::string &out, std::string_view name) {
 
 void appendIdentifier(std::string &out, std::string_view name) {
   // Int is AUFLIA's sort and 2.6's alike.
-  if (Smt2::isReservedWord(name) && name != "Int") {
+  if (name != "Int" && Smt2::isReservedWord(name)) {
     out += name;
     out += '!';
     return;
