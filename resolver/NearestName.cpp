@@ -18,8 +18,10 @@ bool sameLetter(char a, char b, LetterCase letterCase) {
 
 // Rows i of the table d[i][j] (the distance from the first i characters of
 // a to the first j of b) are kept three at a time; row i is computed only
-// for j within bound of i, and the cells just outside that band hold
-// bound + 1, which is all that a band cell reads from outside it.
+// for j within bound of i. A band cell reads from outside the band only
+// the cell left of it in its own row, set here, and the cell right of the
+// band in the row before, which holds bound + 1 from the start: the band
+// moves right by one a row, so no row has written that far.
 std::size_t boundedEditDistance(std::string_view a, std::string_view b, std::size_t bound,
                                 LetterCase letterCase) {
   const std::size_t n = a.size(), m = b.size();
@@ -43,8 +45,6 @@ std::size_t boundedEditDistance(std::string_view a, std::string_view b, std::siz
       current[j] = std::min(cell, far);
       rowMinimum = std::min(rowMinimum, current[j]);
     }
-    if (high < m)
-      current[high + 1] = far;
     if (rowMinimum > bound)
       return far;
     std::swap(twoBack, previous);
