@@ -10,8 +10,7 @@ namespace {
 bool sameLetter(char a, char b, LetterCase letterCase) {
   if (letterCase == LetterCase::Distinct)
     return a == b;
-  return std::tolower(static_cast<unsigned char>(a)) ==
-         std::tolower(static_cast<unsigned char>(b));
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
 } // namespace

@@ -30,8 +30,7 @@ public:
   // preferred, so that an expensive test runs for few candidates.
   template <class Preferred> void offer(const std::string &candidate, Preferred &&isPreferred) {
     std::size_t distance = distanceTo(candidate);
-    if (distance > bound || distance > bestDistance ||
-        (distance == bestDistance && bestPreferred))
+    if (distance > bound || distance > bestDistance || (distance == bestDistance && bestPreferred))
       return;
     bool preferred = isPreferred();
     if (distance == bestDistance && !preferred)

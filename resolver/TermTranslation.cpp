@@ -209,6 +209,7 @@ CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, 
     resolved = plain ? resolveSymbol(*plain, nullptr, argSorts)
                      : resolveSymbol(translateIdentifier(identifier), expectedSort, argSorts);
   } catch (NoSuchSymbolException &error) {
+    // Final for this run, and the argument sorts are still at hand.
     hintUndeclaredSymbol(error, translateIdentifier(identifier), expectedSort, argSorts);
     throw;
   }

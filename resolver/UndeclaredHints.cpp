@@ -39,9 +39,9 @@ std::string listed(const std::vector<std::string_view> &names) {
 
 // A minus sign glued to a numeral, which reads as one symbol.
 bool isNegativeNumeral(const std::string &name) {
-  return name.size() > 1 && name[0] == '-' &&
-         std::all_of(name.begin() + 1, name.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return name.size() > 1 && name[0] == '-' && std::all_of(name.begin() + 1, name.end(), [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c));
+         });
 }
 
 std::string sortList(const ParseTreeTranslator::Sorts &sorts) {

@@ -23,8 +23,8 @@ std::size_t fullEditDistance(const std::string &a, const std::string &b) {
     d[0][j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                          d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
@@ -46,7 +46,7 @@ TEST(BoundedEditDistance, CountsEachKindOfEditOnce) {
       {"unian", "union", 2, 1},
       {"abcdef", "cdef", 2, 2},
       {"abcdef", "abcdefgh", 2, 2},
-      {"abcdef", "abcdefghi", 2, 3},  // the lengths alone rule it out
+      {"abcdef", "abcdefghi", 2, 3}, // the lengths alone rule it out
       {"kitten", "sitting", 2, 3},
       {"", "ab", 2, 2},
       {"", "abc", 2, 3},
@@ -106,11 +106,11 @@ TEST(NearestName, SuggestsOnlyNamesCloseForTheirLength) {
       {"q", {"p", "r"}, "", ""},   // one letter: anything is one edit away
       {"ab", {"ac", "b"}, "", ""}, // two letters: likewise
       {"abc", {"abd"}, "", "abd"},
-      {"abc", {"xyc"}, "", ""},    // two edits of three letters
-      {"abcd", {"abxy"}, "", ""},  // two edits of four
+      {"abc", {"xyc"}, "", ""},   // two edits of three letters
+      {"abcd", {"abxy"}, "", ""}, // two edits of four
       {"abcde", {"abxye"}, "", "abxye"},
       {"abcdefgh", {"abxyzfgh"}, "", ""}, // never three edits
-      {"abc", {"abc"}, "", ""},    // the name itself is no suggestion
+      {"abc", {"abc"}, "", ""},           // the name itself is no suggestion
       // The nearer wins over a preferred one; of equally near ones the
       // preferred, else the first.
       {"x123", {"x12", "x1234", "y123"}, "", "x12"},
