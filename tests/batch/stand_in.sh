@@ -55,12 +55,16 @@ case "$name" in
   exit 1
   ;;
 *together*)
+  # One that gave up ends the wait of all that come after it.
+  gave_up="$STAND_IN_MEETING.gave-up"
+  [ -e "$gave_up" ] && { echo "an earlier benchmark gave up" >&2; exit 1; }
   : >"$STAND_IN_MEETING/$name"
   met() { find "$STAND_IN_MEETING" -type f | wc -l; }
   waited=0
   while [ "$(met)" -lt "$STAND_IN_TOGETHER" ]; do
     waited=$((waited + 1))
-    if [ "$waited" -gt 2400 ]; then
+    if [ "$waited" -gt 2400 ] || [ -e "$gave_up" ]; then
+      : >"$gave_up"
       echo "only $(met) of $STAND_IN_TOGETHER benchmarks at once" >&2
       exit 1
     fi
