@@ -1,6 +1,7 @@
 #include "converter/Smt2Names.h"
 
 #include "converter/NameSet.h"
+#include "smt2/ReservedWords.h"
 
 #include <array>
 
@@ -11,12 +12,6 @@ namespace {
 constexpr NameSet smt1Words(std::array<std::string_view, 15>{
     "true", "false", "not", "implies", "if_then_else", "and", "or", "xor", "iff", "ite", "distinct",
     "exists", "forall", "let", "flet"});
-
-// Reserved words and hyphen-free command names of 2.6, the functions of its Ints theory
-// that 1.2 lacks, and two sort names the solvers keep for themselves.
-constexpr NameSet renamedIdentifiers(std::array<std::string_view, 19>{
-    "par", "as", "match", "NUMERAL", "DECIMAL", "STRING", "BINARY", "HEXADECIMAL", "assert", "echo",
-    "exit", "pop", "push", "reset", "div", "mod", "abs", "Bool", "Real"});
 
 constexpr NameSet predefinedArith(std::array<std::string_view, 9>{"=", "<", "<=", ">", ">=", "+",
                                                                   "-", "*", "~"});
@@ -46,7 +41,8 @@ void appendQuotedIfNeeded(std::string &out, std::string_view name) {
 } // namespace
 
 void appendIdentifier(std::string &out, std::string_view name) {
-  if (renamedIdentifiers.contains(name)) {
+  // Int is AUFLIA's sort and 2.6's alike.
+  if (name != "Int" && Smt2::isReservedWord(name)) {
     out += name;
     out += '!';
     return;

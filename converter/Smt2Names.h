@@ -14,9 +14,9 @@ bool isSmt1Word(std::string_view name);
 // The arithmetic symbols that AUFLIA defines: = < <= > >= + - * ~.
 bool isPredefinedArithSymbol(std::string_view symbol);
 
-// An identifier; a name that SMT-LIB 2.6 reserves (par, as, assert, ...) or that its
-// integers define (div, mod, abs), and the sorts Bool and Real, get a '!' appended, which no
-// SMT-LIB 1.2 name contains. A name with '\'' is quoted as |name|.
+// An identifier; a name that SMT-LIB 2.6, z3 or cvc5 keeps (Smt2::isReservedWord: par, as,
+// assert, div, Bool, Real, Relation, simplify, str.len, ...) gets a '!' appended, which no
+// SMT-LIB 1.2 name contains; Int, AUFLIA's sort, stays. A name with '\'' is quoted as |name|.
 void appendIdentifier(std::string &out, std::string_view name);
 
 // An arithmetic symbol other than AUFLIA's own: '!' in front (2.6 reserves names that

@@ -10,6 +10,7 @@ std::string resourcesDirectory;
 namespace {
 
 constexpr const char *kResourcesSuffix = "/resources/smt-backend/";
+constexpr const char *kInstalledSuffix = "/../share/tarnwick/";
 
 // The part before the last separator, or nothing if there is none.
 bool folderOf(const std::string &path, std::string &folder) {
@@ -20,15 +21,26 @@ bool folderOf(const std::string &path, std::string &folder) {
   return true;
 }
 
+// The suffix after the program's folder; with nothing to go by, relative to
+// the current folder.
+std::string withSuffix(const std::string &programPath, const std::string &executablePath,
+                       const char *suffix) {
+  std::string folder;
+  if (folderOf(programPath, folder) || folderOf(executablePath, folder))
+    return folder + suffix;
+  return std::string(suffix + 1);
+}
+
 } // namespace
 
 std::string resourcesDirectoryFor(const std::string &programPath,
                                   const std::string &executablePath) {
-  std::string folder;
-  if (folderOf(programPath, folder) || folderOf(executablePath, folder))
-    return folder + kResourcesSuffix;
-  // Nothing to go by: look in the current folder.
-  return std::string(kResourcesSuffix + 1);
+  return withSuffix(programPath, executablePath, kResourcesSuffix);
+}
+
+std::string installedResourcesDirectoryFor(const std::string &programPath,
+                                           const std::string &executablePath) {
+  return withSuffix(programPath, executablePath, kInstalledSuffix);
 }
 
 namespace {
@@ -42,11 +54,17 @@ bool isDirectory(const std::string &path) {
 
 std::string locateResourcesDirectory(const std::string &programPath,
                                      const std::string &executablePath) {
-  std::string besideProgram = resourcesDirectoryFor(programPath, executablePath);
-  if (isDirectory(besideProgram) || executablePath.empty())
-    return besideProgram;
-  std::string besideExecutable = resourcesDirectoryFor(executablePath, std::string());
-  return isDirectory(besideExecutable) ? besideExecutable : besideProgram;
+  const std::string besideProgram = resourcesDirectoryFor(programPath, executablePath);
+  std::vector<std::string> candidates = {
+      besideProgram, installedResourcesDirectoryFor(programPath, executablePath)};
+  if (!executablePath.empty()) {
+    candidates.push_back(resourcesDirectoryFor(executablePath, std::string()));
+    candidates.push_back(installedResourcesDirectoryFor(executablePath, std::string()));
+  }
+  for (const std::string &candidate : candidates)
+    if (isDirectory(candidate))
+      return candidate;
+  return besideProgram;
 }
 
 std::string runningExecutablePath() {

@@ -13,11 +13,17 @@ extern std::string resourcesDirectory;
 std::string resourcesDirectoryFor(const std::string &programPath,
                                   const std::string &executablePath);
 
-// The folder that the driver uses: the one beside the program path, unless
-// that folder does not exist and the one beside the executable itself does
-// (a link to an installed program, or a program started through a folder
-// that holds no templates). A missing folder is still reported by the
-// template set when a template is first needed.
+// Where an installed program finds them: PREFIX/bin/tarnwick reads
+// PREFIX/bin/../share/tarnwick/, the program's folder taken as above.
+std::string installedResourcesDirectoryFor(const std::string &programPath,
+                                           const std::string &executablePath);
+
+// The folder that the driver uses: the first that exists of the one beside
+// the program path, the installed one for the program path, and the same two
+// for the executable itself (a link to an installed program, or a program
+// started through a folder that holds no templates). When none exists, the
+// one beside the program path: the template set reports it missing when a
+// template is first needed.
 std::string locateResourcesDirectory(const std::string &programPath,
                                      const std::string &executablePath);
 

@@ -38,6 +38,10 @@ std::string ifThenElse() {
   return written("(if_then_else F G H)", "(ite F G H)");
 }
 
+std::string negation() {
+  return written("(~ t)", "(- t)");
+}
+
 std::string bracedText() {
   return written(":source { free text }", ":source \"free text\"") +
          ": an attribute's value is a literal, a name or a parenthesised list of those";

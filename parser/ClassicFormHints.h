@@ -19,6 +19,8 @@ std::string flet();
 std::string iff();
 // (if_then_else F G H)
 std::string ifThenElse();
+// (~ t), the negation of the integers.
+std::string negation();
 // :source { free text }
 std::string bracedText();
 // An attribute that needs the logic before :logic.

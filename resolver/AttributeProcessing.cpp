@@ -12,23 +12,6 @@ namespace Resolver {
 
 using SMTLibAbsyn::boolSort;
 
-namespace {
-
-struct LogicFactory {
-  const char *logic;
-  Theories::TheoryHelpers *(*make)();
-};
-
-constexpr LogicFactory logicFactories[] = {
-    {"FiniteSetWithCard", Theories::makeSetsTheory},
-    {"ListWithLength", Theories::makeListsTheory},
-    {"FiniteMap", Theories::makeMapsTheory},
-    {"FiniteRelationWithCard", Theories::makeRelationsTheory},
-    {"LRM", Theories::makeLrmTheory},
-};
-
-} // namespace
-
 void ParseTreeTranslator::warnIgnored(Attribute *attribute) {
   std::string line = "Ignoring " + printNode(attribute) + "\n";
   std::string hint = hintForIgnored(attribute);
@@ -109,14 +92,16 @@ void ParseTreeTranslator::requireLogic(bool logicSeen, const std::string &attrib
 
 void ParseTreeTranslator::processLogic(const std::string &value) {
   benchmark->logic = value;
-  for (const LogicFactory &factory : logicFactories) {
+  for (const Theories::LogicFactory &factory : Theories::logicFactories()) {
     if (value == factory.logic) {
       benchmark->theory = factory.make();
       benchmark->theory->declareAll(*this);
       return;
     }
   }
-  throw TranslationException("Unsupported :logic");
+  TranslationException error("Unsupported :logic");
+  hintUnsupportedLogic(error, value);
+  throw error;
 }
 
 void ParseTreeTranslator::processAssumption(Term *term) {

@@ -58,6 +58,8 @@ std::string ParseTreeTranslator::hintForUndeclared(Term *term) const {
     return ClassicFormHints::iff();
   if (*name == "if_then_else")
     return ClassicFormHints::ifThenElse();
+  if (*name == "~")
+    return ClassicFormHints::negation();
   if (*name == "flet" || (!name->empty() && (*name)[0] == '$'))
     return ClassicFormHints::flet();
   auto predicate = ignoredPredicates.find(*name);

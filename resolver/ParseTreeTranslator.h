@@ -18,6 +18,7 @@
 namespace Resolver {
 
 class Benchmark;
+class TranslationException;
 
 // The kinds of special constants; messages name them by these numbers.
 enum class LiteralKind : std::int32_t {
@@ -180,6 +181,16 @@ public:
   std::string hintForUndeclared(Term *term) const;
   std::string hintForIgnored(Attribute *attribute);
 
+  // Hints that say how to fix an error, added to it where it is final: a
+  // symbol that no declaration fits (id with these argument sorts and
+  // expected sort), a sort name that nothing declares, a :logic value
+  // that names no supported logic.
+  void hintUndeclaredSymbol(TranslationException &error, const SMTLibAbsyn::IndexedIdentifier &id,
+                            const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                            const Sorts &argSorts) const;
+  void hintUndeclaredSort(TranslationException &error, const std::string &name) const;
+  static void hintUnsupportedLogic(TranslationException &error, const std::string &value);
+
 private:
   void warnIgnored(Attribute *attribute);
   // Notes the value of a :status attribute on the benchmark.
@@ -187,6 +198,11 @@ private:
   void declareExtraSort(SortDeclC *declaration);
   void declareExtraFunction(FunctionDeclC *declaration);
   void declareMacro(MacroDecl *macro);
+  // The hint for id when exchanging two of its arguments would make it
+  // fit; empty if no exchange does.
+  std::string exchangedArgumentsHint(const SMTLibAbsyn::IndexedIdentifier &id,
+                                     const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
+                                     const Sorts &argSorts) const;
 
   SortFamilies sortFamilyTable;
   SortSynonyms sortSynonymTable;

@@ -72,8 +72,12 @@ CountingPtr<SortCtor> ParseTreeTranslator::lookupSortCtor(const IndexedIdentifie
       throw AmbiguityException("More than one declaration exists for the sort " + id.toString());
     found = ctor;
   }
-  if (!found)
-    throw NoSuchSymbolException("The sort " + id.toString() + " is not declared");
+  if (!found) {
+    NoSuchSymbolException error("The sort " + id.toString() + " is not declared");
+    if (first == last && !sortSynonymTable.count(id.name))
+      hintUndeclaredSort(error, id.name);
+    throw error;
+  }
   return found;
 }
 

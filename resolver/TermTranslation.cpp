@@ -202,15 +202,16 @@ CountingPtr<Expression> ParseTreeTranslator::translateReference(SymbolRef *ref, 
     argSorts.push_back(arg->getSort());
   CountingPtr<RefCounted> resolved;
   auto *cast = asExactly<CastIdentifierRef>(ref);
-  if (cast) {
-    resolved =
-        resolveSymbol(translateIdentifier(cast->identifier), translateSort(cast->sort), argSorts);
-  } else {
-    Identifier *identifier = static_cast<IdentifierRef *>(ref)->identifier;
-    if (auto *plain = asExactly<SymbolIdent>(identifier))
-      resolved = resolveSymbol(*plain, nullptr, argSorts);
-    else
-      resolved = resolveSymbol(translateIdentifier(identifier), nullptr, argSorts);
+  Identifier *identifier = cast ? cast->identifier : static_cast<IdentifierRef *>(ref)->identifier;
+  CountingPtr<Sort> expectedSort = cast ? translateSort(cast->sort) : nullptr;
+  try {
+    auto *plain = cast ? nullptr : asExactly<SymbolIdent>(identifier);
+    resolved = plain ? resolveSymbol(*plain, nullptr, argSorts)
+                     : resolveSymbol(translateIdentifier(identifier), expectedSort, argSorts);
+  } catch (NoSuchSymbolException &error) {
+    // Final for this run, and the argument sorts are still at hand.
+    hintUndeclaredSymbol(error, translateIdentifier(identifier), expectedSort, argSorts);
+    throw;
   }
   argSorts.clear();
   spareSorts = std::move(argSorts);

@@ -2,6 +2,11 @@
 add_test(NAME batch_translate
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/batch/run.py
           --bin-dir $<TARGET_FILE_DIR:tarnwick>)
+# What batch.sh promises, with stand-ins for its programs: refusals before any job, jobs at a
+# time, lines and notes, outputs inside --out (tests/batch/stand_ins.py).
+add_test(NAME batch_stand_ins
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/batch/stand_ins.py
+          --bin-dir $<TARGET_FILE_DIR:tarnwick>)
 if(TARGET tarnwick-solve)
   add_test(NAME batch_solve
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/batch/run.py

@@ -18,4 +18,10 @@ if(TARGET smt1to2)
                            SKIP_RETURN_CODE 77 TIMEOUT 1800)
     endif()
   endforeach()
+  # Every word a solver keeps, declared in each role, through both outputs and both solvers.
+  add_test(NAME solvers_reserved_words
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/solvers/reserved_words.py
+            --bin-dir $<TARGET_FILE_DIR:tarnwick> --words ${CMAKE_SOURCE_DIR}/smt2/ReservedWords.cpp)
+  set_tests_properties(solvers_reserved_words PROPERTIES LABELS "solver;slow" SKIP_RETURN_CODE 77
+                       TIMEOUT 600)
 endif()

@@ -65,4 +65,15 @@ TheoryHelpers *makeLrmTheory() {
   return keep(new LRM(core, integers, sets, lists, relations, maps));
 }
 
+std::span<const LogicFactory> logicFactories() {
+  static constexpr LogicFactory factories[] = {
+      {"FiniteSetWithCard", makeSetsTheory},
+      {"ListWithLength", makeListsTheory},
+      {"FiniteMap", makeMapsTheory},
+      {"FiniteRelationWithCard", makeRelationsTheory},
+      {"LRM", makeLrmTheory},
+  };
+  return factories;
+}
+
 } // namespace Theories

@@ -2,6 +2,8 @@
 
 #include "theories/Theory.h"
 
+#include <span>
+
 namespace Theories {
 
 // One factory per logic. Each makes fresh theory objects, which live until
@@ -16,5 +18,14 @@ TheoryHelpers *makeListsTheory();
 TheoryHelpers *makeMapsTheory();
 TheoryHelpers *makeRelationsTheory();
 TheoryHelpers *makeLrmTheory();
+
+// A logic's name as :logic gives it, and its factory.
+struct LogicFactory {
+  const char *logic;
+  TheoryHelpers *(*make)();
+};
+
+// The supported logics, in the order above, which messages keep too.
+std::span<const LogicFactory> logicFactories();
 
 } // namespace Theories

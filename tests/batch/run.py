@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs scripts/batch.sh the way the README shows it and checks its table:
-one line per benchmark, failures marked as such (also a job whose program
-dies without a word), the summary line, and the exit status.
+one line per benchmark, failures marked as such with every line of the
+message (also a job whose program dies without a word), the summary line,
+and the exit status.
 
   run.py --bin-dir BUILD_DIR [--solve]
 """
@@ -36,6 +37,15 @@ def expected_status(benchmark):
     return int(open(path).read()) if os.path.exists(path) else 0
 
 
+def message_line(bin_dir, benchmark):
+    """The batch line's note for a benchmark that fails: the translator's status and every
+    line of its message, in order."""
+    run = subprocess.run([os.path.join(bin_dir, "tarnwick"), "-q", benchmark], cwd=ROOT,
+                         capture_output=True, text=True)
+    lines = [line.replace("\t", " ").strip() for line in run.stderr.splitlines()]
+    return "status %d: %s" % (run.returncode, " | ".join(line for line in lines if line))
+
+
 def check(problems, condition, text):
     if not condition:
         problems.append(text)
@@ -52,6 +62,9 @@ def translate_cases(bin_dir, problems):
             failing = expected_status(row[0]) != 0
             check(problems, row[1] == ("error" if failing else "translated"),
                   "translate: %s marked %s" % (row[0], row[1]))
+            if failing:
+                check(problems, row[3] == message_line(bin_dir, row[0]),
+                      "translate: %s noted %s" % (row[0], row[3]))
             kept = os.path.join(out, row[0] + ".smt1")
             check(problems, os.path.exists(kept) == (not failing),
                   "translate: output of %s %s" % (row[0], "missing" if not failing else "kept"))

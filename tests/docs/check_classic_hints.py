@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Runs, for every row of the language guide's table of SMT-LIB 1.2 forms
-("Coming from SMT-LIB 1.2"), a small benchmark that uses the classic form and
-checks that tarnwick's report gives the hint for it, with the guide's spelling.
+"""Runs, for every row of the tables in the language guide's section "Coming
+from SMT-LIB 1.2" (the classic forms, and the mistakes in names), a small
+benchmark that uses the form or makes the mistake, and checks that tarnwick's
+report gives the hint for it, with the guide's spelling (the first quoted text
+of the row's second cell).
 
 Fails when the guide has a row that CASES below does not cover, or CASES a row
 the guide no longer has.
@@ -53,22 +55,45 @@ CASES = {
     "`:assumption` / `:formula` before `:logic`": (
         "(benchmark b\n  :assumption true\n  :logic FiniteSetWithCard\n  :formula true)\n",
         ["  hint: :logic comes first, right after the benchmark's name"]),
+    "`(~ t)`": (
+        SETS + "  :extrafuns ((x Int))\n  :formula (= x (~ 3)))\n",
+        ["  hint: SMT-LIB 1.2's (~ t) is written (- t) here"]),
+    "`-3`": (
+        SETS + "  :extrafuns ((x Int))\n  :formula (= x -3))\n",
+        ["  hint: there are no negative literals: write (- 3)"]),
+    "`:logic AUFLIA`, or any other logic of SMT-LIB": (
+        "(benchmark b :logic AUFLIA :formula true)\n",
+        ["  hint: the supported logics are FiniteSetWithCard, ListWithLength, FiniteMap, "
+         "FiniteRelationWithCard and LRM"]),
+    # The mistakes in names.
+    "a sort or an operation of another logic: `(List Int)` under `:logic FiniteSetWithCard`": (
+        SETS + "  :extrafuns ((xs (List Int)))\n  :formula true)\n",
+        ["  hint: List is a sort of the logics ListWithLength and LRM, not of FiniteSetWithCard"]),
+    "arguments in the wrong order: `(nth xs 0)`, `(in s a)`, `(overwrite m 5 k)`": (
+        "(benchmark b :logic ListWithLength\n  :extrafuns ((xs (List Int)))\n"
+        "  :formula (= (nth xs 0) 1))\n",
+        ["  hint: nth fits with the two arguments in the other order: its argument sorts are "
+         "(Int (List Int))"]),
+    "a misspelt name: `(unoin s t)`": (
+        SETS + "  :extrafuns ((s (Set Int)) (t (Set Int)))\n  :formula (= (unoin s t) s))\n",
+        ["  hint: did you mean union?"]),
 }
 
 
 def classic_rows(text):
-    """(line, first cell, second cell) of each row of the section's table."""
+    """(line, first cell, second cell) of each row of the section's tables."""
     section = re.search(r"^## Coming from SMT-LIB 1\.2\n(.*?)(?=^## |\Z)", text, re.S | re.M)
     if not section:
         raise SystemExit("the guide has no section \"Coming from SMT-LIB 1.2\"")
     first_line = text.count("\n", 0, section.start(1)) + 1
     rows = []
     for number, line in enumerate(section.group(1).split("\n"), first_line):
-        if not line.startswith("|") or set(line) <= set("|- "):
+        if not line.startswith("|"):
+            continue
+        if set(line) <= set("|- "):
+            rows.pop()  # the table's heading, just above
             continue
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if cells[0] == "SMT-LIB 1.2":
-            continue
         rows.append((number, cells[0], cells[1]))
     return rows
 
@@ -106,7 +131,7 @@ def main():
                 failures.append(f"{args.guide}:{line}: {classic}: status {run.returncode}")
     for failure in failures:
         print(failure)
-    print(f"{len(rows)} classic forms, {len(failures)} problems")
+    print(f"{len(rows)} rows, {len(failures)} problems")
     return 1 if failures or not rows else 0
 
 

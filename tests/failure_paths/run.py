@@ -50,6 +50,8 @@ def translation(message, column, *hints, notes=()):
 
 
 LOGIC_FIRST = ":logic comes first, right after the benchmark's name"
+SUPPORTED_LOGICS = ("the supported logics are FiniteSetWithCard, ListWithLength, FiniteMap, "
+                    "FiniteRelationWithCard and LRM")
 SCANNER_OUT_OF_MEMORY = {
     "out of dynamic memory in yy_create_buffer()",
     "out of dynamic memory in yyensure_buffer_stack()",
@@ -104,7 +106,7 @@ CASES = [
     ("formula before logic", "(benchmark b :formula true)", 1,
      translation("Attribute :formula must not be used before :logic", 14, LOGIC_FIRST)),
     ("unsupported logic", "(benchmark b :logic AUFLIA :formula true)", 1,
-     translation("Unsupported :logic", 14)),
+     translation("Unsupported :logic", 14, SUPPORTED_LOGICS)),
     ("non-Boolean assumption", SETS + ":assumption 1 :formula true)", 1,
      translation(":assumption has to be a boolean expression", 39)),
     ("second formula", SETS + ":formula true :formula false)", 1,

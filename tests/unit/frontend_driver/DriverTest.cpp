@@ -38,6 +38,19 @@ TEST(ResourcesDirectory, FolderOfTheProgramPath) {
         << c.programPath << " / " << c.executablePath;
 }
 
+const ResourcesCase installedCases[] = {
+    {"/usr/local/bin/tarnwick", "", "/usr/local/bin/../share/tarnwick/"},
+    {"bin/tarnwick", "/opt/t/bin/tarnwick", "bin/../share/tarnwick/"},
+    {"tarnwick", "/opt/t/bin/tarnwick", "/opt/t/bin/../share/tarnwick/"},
+    {"tarnwick", "", "../share/tarnwick/"},
+};
+
+TEST(ResourcesDirectory, InstalledFolderBesideTheProgramsFolder) {
+  for (const ResourcesCase &c : installedCases)
+    EXPECT_EQ(installedResourcesDirectoryFor(c.programPath, c.executablePath), c.directory)
+        << c.programPath << " / " << c.executablePath;
+}
+
 TEST(ResourcesDirectory, ALinkElsewhereFallsBackToTheExecutablesFolder) {
   std::string installed = testing::TempDir() + "installed-bin";
   std::string templates = installed + "/resources/smt-backend";
@@ -51,6 +64,30 @@ TEST(ResourcesDirectory, ALinkElsewhereFallsBackToTheExecutablesFolder) {
   // Neither folder has them: the program path's, so that the error names it.
   EXPECT_EQ(locateResourcesDirectory("/no/such/folder/tarnwick", "/nor/here/tarnwick"),
             "/no/such/folder/resources/smt-backend/");
+}
+
+TEST(ResourcesDirectory, AnInstalledProgramFindsTheSharedFolder) {
+  std::string prefix = testing::TempDir() + "installed-prefix";
+  std::string shared = prefix + "/share/tarnwick";
+  std::string links = testing::TempDir() + "installed-links";
+  std::string build = testing::TempDir() + "build-tree";
+  ASSERT_EQ(std::system(("mkdir -p " + shared + " " + prefix + "/bin " + links + " " + build +
+                         "/resources/smt-backend")
+                            .c_str()),
+            0);
+  const struct {
+    std::string programPath, executablePath, directory;
+  } cases[] = {
+      // started by its path, by a bare name, through a link elsewhere
+      {prefix + "/bin/tarnwick", prefix + "/bin/tarnwick", prefix + "/bin/../share/tarnwick/"},
+      {"tarnwick", prefix + "/bin/tarnwick", prefix + "/bin/../share/tarnwick/"},
+      {links + "/tarnwick", prefix + "/bin/tarnwick", prefix + "/bin/../share/tarnwick/"},
+      // a folder beside the program path comes first, as in a build tree
+      {build + "/tarnwick", prefix + "/bin/tarnwick", build + "/resources/smt-backend/"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(locateResourcesDirectory(c.programPath, c.executablePath), c.directory)
+        << c.programPath << " / " << c.executablePath;
 }
 
 TEST(ResourcesDirectory, RunningExecutableIsThisTest) {

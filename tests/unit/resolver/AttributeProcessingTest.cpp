@@ -31,7 +31,9 @@ TEST(AttributeProcessing, OperationsWorkWithoutAGivenBenchmark) {
     translator.processLogic("AUFLIA");
     ADD_FAILURE() << "AUFLIA accepted";
   } catch (const Resolver::TranslationException &error) {
-    EXPECT_STREQ(error.what(), "Unsupported :logic");
+    EXPECT_STREQ(error.what(), "Unsupported :logic\n  hint: the supported logics are "
+                               "FiniteSetWithCard, ListWithLength, FiniteMap, "
+                               "FiniteRelationWithCard and LRM");
   }
   Resolver::ParseTreeTranslator another;
   another.processLogic("FiniteSetWithCard");

@@ -1,0 +1,4 @@
+(benchmark negative
+  :logic FiniteSetWithCard
+  :extrafuns ((x Int))
+  :formula (= x -3))

@@ -1,0 +1,4 @@
+(benchmark lists_under_sets
+  :logic FiniteSetWithCard
+  :extrafuns ((xs (List Int)))
+  :formula true)
