@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -101,8 +102,16 @@ bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &setti
     for (auto &run : runs)
       if (run)
         run->watch(fds, readers);
-    if (::poll(fds.data(), fds.size(), millisecondsUntil(deadline)) < 0 && errno != EINTR)
-      throw std::system_error(errno, std::generic_category(), "poll");
+    if (::poll(fds.data(), fds.size(), millisecondsUntil(deadline)) < 0 && errno != EINTR) {
+      // Unwatched, the solvers would run on until the CPU-time limit.
+      std::string reason =
+          std::string("tarnwick-solve: cannot watch the solvers: poll: ") + std::strerror(errno);
+      for (auto &run : runs)
+        if (run)
+          run->end(Outcome::Error, reason);
+      collect();
+      return true;
+    }
     watch.clear();
     for (std::size_t i = 1; i < fds.size(); ++i)
       if (fds[i].revents != 0)

@@ -15,7 +15,7 @@ struct SolverReport {
   std::string solver;
   Outcome outcome = Outcome::Running;
   double seconds = 0;
-  std::string note;
+  std::string note; // lines separated by line ends
   int arrival = 0;
 };
 
@@ -33,8 +33,9 @@ struct RunSettings {
 };
 
 // Runs the pipelines at once until the first sat or unsat (or, with waitForAll, until each
-// has its outcome), the time limit or an interruption. Every process is stopped and reaped
-// on return. Returns false when interrupted (watch.interruption() says by what).
+// has its outcome), the time limit or an interruption. When the pipes cannot be watched, every
+// solver still running ends in error. Every process is stopped and reaped on return. Returns false
+// when interrupted (watch.interruption() says by what).
 bool runSolvers(const std::vector<PlannedRun> &runs, const RunSettings &settings,
                 SignalWatch &watch, std::vector<SolverReport> &reports);
 

@@ -14,7 +14,7 @@ struct BenchmarkResult {
   Answer answer = Answer::Error;
   double seconds = 0;
   std::string solver; // the solver whose outcome is the answer, empty for none
-  std::string note;
+  std::string note;   // lines separated by line ends
   // Set with --check-status: the benchmark's own :status.
   bool checked = false;
   ExpectedStatus expected = ExpectedStatus::Absent;

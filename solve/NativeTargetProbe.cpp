@@ -1,5 +1,6 @@
 #include "solve/NativeTargetProbe.h"
 
+#include "solve/Descriptor.h"
 #include "solve/ProcessGroup.h"
 
 #include <cerrno>
@@ -17,32 +18,25 @@ constexpr char kProbe[] = "(benchmark probe :logic FiniteSetWithCard :formula tr
 constexpr auto kLongestWait = std::chrono::seconds(10);
 
 // A pipe whose read end holds the probe: it is far shorter than a pipe holds, so the write
-// never waits for a reader.
-int probeInput() {
-  int ends[2];
-  if (::pipe(ends) != 0)
-    return -1;
-  ssize_t written = ::write(ends[1], kProbe, sizeof kProbe - 1);
-  ::close(ends[1]);
-  if (written != static_cast<ssize_t>(sizeof kProbe - 1)) {
-    ::close(ends[0]);
-    return -1;
-  }
-  return ends[0];
+// never waits for a reader. Not open when the probe cannot be written.
+Descriptor probeInput() {
+  Pipe pipe = makePipe();
+  ssize_t written = ::write(pipe.write.get(), kProbe, sizeof kProbe - 1);
+  if (written != static_cast<ssize_t>(sizeof kProbe - 1))
+    return Descriptor();
+  return std::move(pipe.read);
 }
 
 } // namespace
 
 bool translatorHasNativeTarget(const std::string &tarnwickPath, SignalWatch &watch) {
-  int input = probeInput();
-  if (input < 0)
-    return false;
-  bool accepted = false;
   try {
-    ProcessGroup translator({{"tarnwick", {tarnwickPath, "--target", "cvc5"}, false}}, input,
+    Descriptor input = probeInput();
+    if (!input.isOpen())
+      return false;
+    ProcessGroup translator({{"tarnwick", {tarnwickPath, "--target", "cvc5"}, false}}, input.get(),
                             ResourceLimits());
-    ::close(input);
-    input = -1;
+    input.reset();
     auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     while (!translator.allEnded() && watch.interruption() == 0 &&
            std::chrono::steady_clock::now() < deadline) {
@@ -58,13 +52,10 @@ bool translatorHasNativeTarget(const std::string &tarnwickPath, SignalWatch &wat
       translator.checkEnds();
     }
     const StageEnd &end = translator.end(0);
-    accepted = end.ended && !end.bySignal && end.code == 0 && !translator.output.text().empty();
+    return end.ended && !end.bySignal && end.code == 0 && !translator.output.text().empty();
   } catch (const std::system_error &) {
-    accepted = false;
+    return false;
   }
-  if (input >= 0)
-    ::close(input);
-  return accepted;
 }
 
 } // namespace Solve

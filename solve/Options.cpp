@@ -240,7 +240,8 @@ Formats: text pads its columns and ends with a summary line. tsv has no header a
 line per benchmark with the columns file, answer, seconds, solver, expected (the
 :status, with --check-status), check (ok, wrong or -), solvers (each solver's outcome:
 sat, unsat, unknown, timeout, error, stopped) and note; json has one object per line
-with the same fields. Lines of many runs therefore join into one table.
+with the same fields. Lines of many runs therefore join into one table. A note keeps
+every line of a message: joined by " | " in text and tsv, a list of lines in json.
 
 Exit status:
   0  every benchmark was answered sat or unsat

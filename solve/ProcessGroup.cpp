@@ -1,5 +1,7 @@
 #include "solve/ProcessGroup.h"
 
+#include "solve/Descriptor.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -21,24 +23,11 @@ namespace {
 // Between SIGXCPU, which a program may catch to end in order, and SIGKILL.
 constexpr std::uint64_t kCpuGraceSeconds = 5;
 
-enum class Reader { Parent, Child };
-
-// Both ends close on exec, so no child holds another pipeline's pipe open; the dup2 onto a
-// child's standard streams clears that flag where it is wanted. A read end of the parent's
-// does not block; one of a child's must, as its program expects.
-void makePipe(int ends[2], Reader reader) {
-  if (::pipe(ends) != 0)
-    throwSystemError("pipe");
-  for (int i = 0; i < 2; ++i)
-    ::fcntl(ends[i], F_SETFD, FD_CLOEXEC);
-  if (reader == Reader::Parent)
-    ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
-}
-
-void closeIfOpen(int &fd) {
-  if (fd >= 0)
-    ::close(fd);
-  fd = -1;
+// A read end of the parent's does not block; one of a child's must, as its program expects.
+void readWithoutWaiting(const Descriptor &end) {
+  int flags = ::fcntl(end.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(end.get(), F_SETFL, flags | O_NONBLOCK) != 0)
+    throwSystemError("fcntl");
 }
 
 // What the child does between fork and exec: only calls that are safe after a fork.
@@ -82,73 +71,59 @@ void closeIfOpen(int &fd) {
 
 ProcessGroup::ProcessGroup(const std::vector<StageCommand> &stages, int input,
                            const ResourceLimits &limits) {
-  int empty = input < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1;
+  Descriptor empty;
+  if (input < 0) {
+    empty.reset(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!empty.isOpen())
+      throwSystemError("/dev/null");
+  }
   try {
-    start(stages, input < 0 ? empty : input, limits);
+    start(stages, input < 0 ? empty.get() : input, limits);
   } catch (...) {
-    closeIfOpen(empty);
     stop();
     throw;
   }
-  closeIfOpen(empty);
 }
 
 void ProcessGroup::start(const std::vector<StageCommand> &stages, int input,
                          const ResourceLimits &limits) {
-  int previousRead = -1; // read end of the pipe into the next stage
-  try {
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-      const StageCommand &stage = stages[i];
-      bool last = i + 1 == stages.size();
-      int toNext[2] = {-1, -1};
-      int toParent[2] = {-1, -1};
-      makePipe(toParent, Reader::Parent);
-      errors.emplace_back(toParent[0]);
-      if (!last) {
-        makePipe(toNext, Reader::Child);
-      } else {
-        int outputEnds[2];
-        makePipe(outputEnds, Reader::Parent);
-        output = PipeReader(outputEnds[0]);
-        toNext[1] = outputEnds[1];
-      }
-
-      // Prepared before the fork: the child only executes.
-      std::vector<char *> argv;
-      for (const std::string &word : stage.argv)
-        argv.push_back(const_cast<char *>(word.c_str()));
-      argv.push_back(nullptr);
-      std::string failure = "cannot run " + stage.argv[0] + "\n";
-
-      pid_t pid = ::fork();
-      if (pid < 0) {
-        int saved = errno;
-        closeIfOpen(toNext[0]);
-        closeIfOpen(toNext[1]);
-        closeIfOpen(toParent[1]);
-        errno = saved;
-        throwSystemError("fork");
-      }
-      if (pid == 0)
-        becomeStage(group < 0 ? 0 : group, i == 0 ? input : previousRead, toNext[1], toParent[1],
-                    stage.limited ? &limits : nullptr, argv[0], argv.data(), failure);
-      // Set here as well, so that the group exists before the next stage joins it, whichever
-      // of parent and child runs first.
-      if (group < 0)
-        group = pid;
-      ::setpgid(pid, group);
-      pids.push_back(pid);
-      ends.emplace_back();
-      reaped.push_back(false);
-
-      closeIfOpen(previousRead);
-      closeIfOpen(toNext[1]);
-      closeIfOpen(toParent[1]);
-      previousRead = toNext[0];
+  Descriptor previousRead; // read end of the pipe into the next stage
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const StageCommand &stage = stages[i];
+    Pipe toParent = makePipe();
+    readWithoutWaiting(toParent.read);
+    errors.emplace_back(toParent.read.release());
+    Pipe toNext = makePipe();
+    // The last stage writes to the parent.
+    if (i + 1 == stages.size()) {
+      readWithoutWaiting(toNext.read);
+      output = PipeReader(toNext.read.release());
     }
-  } catch (...) {
-    closeIfOpen(previousRead);
-    throw;
+
+    // Prepared before the fork: the child only executes.
+    std::vector<char *> argv;
+    for (const std::string &word : stage.argv)
+      argv.push_back(const_cast<char *>(word.c_str()));
+    argv.push_back(nullptr);
+    std::string failure = "cannot run " + stage.argv[0] + "\n";
+
+    pid_t pid = ::fork();
+    if (pid < 0)
+      throwSystemError("fork");
+    if (pid == 0)
+      becomeStage(group < 0 ? 0 : group, i == 0 ? input : previousRead.get(), toNext.write.get(),
+                  toParent.write.get(), stage.limited ? &limits : nullptr, argv[0], argv.data(),
+                  failure);
+    // Set here as well, so that the group exists before the next stage joins it, whichever
+    // of parent and child runs first.
+    if (group < 0)
+      group = pid;
+    ::setpgid(pid, group);
+    pids.push_back(pid);
+    ends.emplace_back();
+    reaped.push_back(false);
+    // The write ends are the child's now; the parent keeps only what it reads.
+    previousRead = std::move(toNext.read);
   }
 }
 
@@ -164,17 +139,28 @@ bool ProcessGroup::checkEnds() {
   for (std::size_t i = 0; i < pids.size(); ++i) {
     if (ends[i].ended)
       continue;
-    siginfo_t info;
-    std::memset(&info, 0, sizeof info);
-    // The leader is left unreaped (WNOWAIT) until stop().
-    int options = WEXITED | WNOHANG | (pids[i] == group ? WNOWAIT : 0);
-    if (::waitid(P_PID, static_cast<id_t>(pids[i]), &info, options) != 0 || info.si_pid == 0)
-      continue;
-    if (pids[i] != group)
+    StageEnd &end = ends[i];
+    if (pids[i] == group) {
+      // The leader is left unreaped (WNOWAIT) until stop(), so its usage stays unknown.
+      siginfo_t info;
+      std::memset(&info, 0, sizeof info);
+      if (::waitid(P_PID, static_cast<id_t>(pids[i]), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+          info.si_pid == 0)
+        continue;
+      end.bySignal = info.si_code != CLD_EXITED;
+      end.code = info.si_status;
+    } else {
+      int status = 0;
+      struct rusage usage;
+      std::memset(&usage, 0, sizeof usage);
+      if (::wait4(pids[i], &status, WNOHANG, &usage) != pids[i])
+        continue;
       reaped[i] = true;
-    ends[i].ended = true;
-    ends[i].bySignal = info.si_code != CLD_EXITED;
-    ends[i].code = info.si_status;
+      end.bySignal = WIFSIGNALED(status);
+      end.code = end.bySignal ? WTERMSIG(status) : WEXITSTATUS(status);
+      end.peakResidentBytes = static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    }
+    end.ended = true;
     changed = true;
   }
   return changed;

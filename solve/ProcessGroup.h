@@ -30,6 +30,8 @@ struct StageEnd {
   bool ended = false;
   bool bySignal = false;
   int code = 0; // the exit status, or the signal's number
+  // The most memory it held resident; 0 for the group's leader, whose usage is not collected.
+  std::uint64_t peakResidentBytes = 0;
 };
 
 // A pipeline of processes (first | second | ...) in a process group of its own, so that one
@@ -43,7 +45,7 @@ struct StageEnd {
 class ProcessGroup {
 public:
   // Throws std::system_error when a pipe or a process cannot be made; what was started by then
-  // is stopped.
+  // is stopped, and no descriptor is left open.
   ProcessGroup(const std::vector<StageCommand> &stages, int input, const ResourceLimits &limits);
   ProcessGroup(const ProcessGroup &) = delete;
   ProcessGroup &operator=(const ProcessGroup &) = delete;

@@ -1,6 +1,7 @@
 #include "solve/ResultFormat.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace Solve {
 
@@ -23,6 +24,35 @@ std::string shownNote(const BenchmarkResult &result) {
   std::string wrong =
       "WRONG: the benchmark's :status is " + std::string(expectedStatusName(result.expected));
   return result.note.empty() ? wrong : wrong + "; " + result.note;
+}
+
+// The lines of a note, which are separated by line ends.
+std::vector<std::string> noteLines(const std::string &note) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < note.size()) {
+    std::size_t end = note.find('\n', start);
+    if (end == std::string::npos)
+      end = note.size();
+    lines.push_back(note.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A note on one line, for the formats that give each result one line of text.
+std::string oneLineNote(const std::string &note) {
+  std::string line;
+  for (const std::string &part : noteLines(note))
+    line += (line.empty() ? "" : " | ") + part;
+  return line;
+}
+
+std::string jsonNote(const std::string &note) {
+  std::string array;
+  for (const std::string &line : noteLines(note))
+    array += (array.empty() ? "" : ",") + jsonString(line);
+  return "[" + array + "]";
 }
 
 // ok or wrong where an answer can be checked, empty where it cannot.
@@ -127,10 +157,11 @@ std::string ResultFormat::line(const BenchmarkResult &result) const {
 
 std::string ResultFormat::textLine(const BenchmarkResult &result) const {
   std::string seconds = fixed(result.seconds, 2);
-  std::string line =
-      padded(result.file, fileWidth) + "  " + padded(std::string(answerName(result.answer)), 8) +
-      "  " + std::string(seconds.size() < 6 ? 6 - seconds.size() : 0, ' ') + seconds + " s  " +
-      padded(result.solver.empty() ? "-" : result.solver, 11) + "  " + shownNote(result);
+  std::string line = padded(result.file, fileWidth) + "  " +
+                     padded(std::string(answerName(result.answer)), 8) + "  " +
+                     std::string(seconds.size() < 6 ? 6 - seconds.size() : 0, ' ') + seconds +
+                     " s  " + padded(result.solver.empty() ? "-" : result.solver, 11) + "  " +
+                     oneLineNote(shownNote(result));
   while (!line.empty() && line.back() == ' ')
     line.pop_back();
   return line + "\n";
@@ -145,7 +176,7 @@ std::string ResultFormat::tsvLine(const BenchmarkResult &result) const {
   return tsvField(result.file) + "\t" + std::string(answerName(result.answer)) + "\t" +
          fixed(result.seconds, 3) + "\t" + tsvField(result.solver) + "\t" + expectedOf(result) +
          "\t" + (check.empty() ? "-" : check) + "\t" + tsvField(solvers) + "\t" +
-         tsvField(shownNote(result)) + "\n";
+         tsvField(oneLineNote(shownNote(result))) + "\n";
 }
 
 std::string ResultFormat::jsonLine(const BenchmarkResult &result) const {
@@ -154,15 +185,15 @@ std::string ResultFormat::jsonLine(const BenchmarkResult &result) const {
     solvers +=
         std::string(solvers.empty() ? "" : ",") + "{\"solver\":" + jsonString(report.solver) +
         ",\"outcome\":\"" + std::string(outcomeName(report.outcome)) +
-        "\",\"seconds\":" + fixed(report.seconds, 3) + ",\"note\":" + jsonString(report.note) + "}";
+        "\",\"seconds\":" + fixed(report.seconds, 3) + ",\"note\":" + jsonNote(report.note) + "}";
   return "{\"file\":" + jsonString(result.file) + ",\"answer\":\"" +
          std::string(answerName(result.answer)) + "\",\"seconds\":" + fixed(result.seconds, 3) +
          ",\"solver\":" + jsonOrNull(result.solver) + ",\"expected\":" +
          (result.checked && result.expected != ExpectedStatus::Absent
               ? jsonString(std::string(expectedStatusName(result.expected)))
               : std::string("null")) +
-         ",\"check\":" + jsonOrNull(checkOf(result)) +
-         ",\"note\":" + jsonString(shownNote(result)) + ",\"solvers\":[" + solvers + "]}\n";
+         ",\"check\":" + jsonOrNull(checkOf(result)) + ",\"note\":" + jsonNote(shownNote(result)) +
+         ",\"solvers\":[" + solvers + "]}\n";
 }
 
 std::string ResultFormat::summary(const Tally &tally, bool checked) const {

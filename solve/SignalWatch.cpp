@@ -34,12 +34,9 @@ extern "C" void onSignal(int signal) {
 
 SignalWatch::SignalWatch() {
   int ends[2];
-  if (::pipe(ends) != 0)
+  // No child inherits it; neither end waits, so that a handler never blocks on a full pipe.
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::system_error(errno, std::generic_category(), "pipe");
-  for (int fd : ends) {
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
   wakeRead = ends[0];
   wakeWrite = ends[1];
   stopSignal = 0;

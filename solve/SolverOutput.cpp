@@ -1,12 +1,18 @@
 #include "solve/SolverOutput.h"
 
+#include "driver/Version.h"
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace Solve {
 
 namespace {
 
 constexpr std::size_t kLongestNote = 300;
+constexpr std::size_t kMostLines = 20;
 
 std::string_view trimmed(std::string_view line) {
   auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -47,6 +53,19 @@ void forEachLine(std::string_view text, bool withUnfinished, Visit visit) {
       return;
     text.remove_prefix(end + 1);
   }
+}
+
+// The translator writes its banner before any message; it says nothing about the failure.
+bool isBanner(std::string_view line) {
+  return line == trimmed(Version::kBannerLine.data()) ||
+         line == trimmed(Version::kWebAddressLine.data());
+}
+
+std::string joinedLines(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &line : lines)
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 Outcome answerWord(std::string_view word) {
@@ -105,26 +124,53 @@ Verdict verdictOfDiagnostics(std::string_view diagnostics) {
   return verdict;
 }
 
-bool reportsOutOfMemory(std::string_view text) {
-  return text.find("out of memory") != std::string_view::npos ||
-         text.find("bad_alloc") != std::string_view::npos ||
-         text.find("Out of memory") != std::string_view::npos;
+bool reportsLostReader(std::string_view messages) {
+  return messages.find(std::strerror(EPIPE)) != std::string_view::npos;
 }
 
-std::string errorLineOf(std::string_view messages) {
-  std::string_view last;
-  std::string found;
+bool reportsOutOfMemory(std::string_view text) {
+  // The last two are the loader's, when a program's libraries do not fit in its address space.
+  for (std::string_view phrase : {"out of memory", "Out of memory", "bad_alloc",
+                                  "failed to map segment", "Cannot allocate memory"})
+    if (text.find(phrase) != std::string_view::npos)
+      return true;
+  return false;
+}
+
+std::string messageOf(std::string_view messages) {
+  std::vector<std::string_view> lines;
+  std::size_t errorLine = std::string_view::npos;
   forEachLine(messages, true, [&](std::string_view raw) {
     std::string_view line = trimmed(raw);
-    if (startsWithNoCase(line, "error")) {
-      found = shortened(line);
-      return true;
-    }
-    if (!line.empty())
-      last = line;
+    if (line.empty() || isBanner(line))
+      return false;
+    if (errorLine == std::string_view::npos && startsWithNoCase(line, "error"))
+      errorLine = lines.size();
+    lines.push_back(line);
     return false;
   });
-  return found.empty() ? shortened(last) : found;
+  bool fromError = errorLine != std::string_view::npos;
+  if (fromError)
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(errorLine));
+
+  std::vector<std::string> kept;
+  if (lines.size() <= kMostLines) {
+    for (std::string_view line : lines)
+      kept.push_back(shortened(line));
+    return joinedLines(kept);
+  }
+  // What a message starts with says most; without one, the end of what was written does.
+  std::string left = std::to_string(lines.size() - (kMostLines - 1));
+  if (fromError) {
+    for (std::size_t i = 0; i + 1 < kMostLines; ++i)
+      kept.push_back(shortened(lines[i]));
+    kept.push_back("(" + left + " more lines)");
+  } else {
+    kept.push_back("(" + left + " lines before)");
+    for (std::size_t i = lines.size() - (kMostLines - 1); i < lines.size(); ++i)
+      kept.push_back(shortened(lines[i]));
+  }
+  return joinedLines(kept);
 }
 
 } // namespace Solve

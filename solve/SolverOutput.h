@@ -24,11 +24,18 @@ Verdict verdictOfOutput(std::string_view output, bool ended);
 // its answer.
 Verdict verdictOfDiagnostics(std::string_view diagnostics);
 
+// Whether a program's messages say that it could not write its output because the reader had
+// gone (EPIPE): the program after it in the pipeline ended first, and is the cause.
+bool reportsLostReader(std::string_view messages);
+
 // Whether the text reports that the process ran out of memory.
 bool reportsOutOfMemory(std::string_view text);
 
-// The line of a failed program's messages that says most: the first that starts with
-// "error" (in any case), else the last that is not empty; at most a few hundred characters.
-std::string errorLineOf(std::string_view messages);
+// The message of a failed program, as lines separated by line ends: from the first line that
+// starts with "error" (in any case) to the end, or every line when none does. Lines are trimmed
+// and cut at a few hundred characters; empty lines and the translator's banner are left out. A
+// long message keeps its first lines (its last ones when no line starts with "error") and says
+// how many it left out. Empty for a program that wrote nothing.
+std::string messageOf(std::string_view messages);
 
 } // namespace Solve

@@ -1,6 +1,6 @@
 #include "solve/SolverRun.h"
 
-#include "solve/SolverOutput.h"
+#include "solve/MemoryExhaustion.h"
 
 #include <csignal>
 #include <cstring>
@@ -21,7 +21,8 @@ std::string signalText(int signal) {
 
 SolverRun::SolverRun(std::string solverName, const std::vector<StageCommand> &stages,
                      const ResourceLimits &limits)
-    : solver(std::move(solverName)) {
+    : solver(std::move(solverName)), solverProgram(stages.back().argv[0]),
+      memoryLimitBytes(stages.back().limited ? limits.addressSpaceBytes : 0) {
   for (const StageCommand &stage : stages)
     stageNames.push_back(stage.name);
   group = std::make_unique<ProcessGroup>(stages, kNoInput, limits);
@@ -45,31 +46,39 @@ void SolverRun::update() {
   if (!running())
     return;
   group->checkEnds();
-  std::size_t last = group->size() - 1;
   // What a stage that has ended wrote is all in its pipe by now.
   for (std::size_t i = 0; i < group->size(); ++i)
     if (group->end(i).ended)
       group->errors[i].drain();
-  bool solverEnded = group->end(last).ended;
-  if (solverEnded)
+  if (group->end(group->size() - 1).ended)
     group->output.drain();
 
-  // A failed translation decides before anything the solver says: the solver has read no
-  // input, or not all of it.
-  for (std::size_t i = 0; i < last; ++i) {
-    std::string failure = failureOf(i);
-    if (!failure.empty())
-      return decide(Outcome::Error, failure);
+  for (std::size_t i = 0; i < group->size(); ++i) {
+    Verdict verdict = verdictOf(i);
+    if (verdict.outcome != Outcome::Running)
+      return decide(verdict.outcome, verdict.note);
+    // A stage that still runs may yet fail, and its failure would be the cause.
+    if (!group->end(i).ended)
+      return;
   }
+}
 
+Verdict SolverRun::verdictOf(std::size_t stage) const {
+  std::size_t last = group->size() - 1;
+  if (stage < last) {
+    std::string failure = failureOf(stage);
+    return failure.empty() ? Verdict() : Verdict{Outcome::Error, failure};
+  }
+  bool solverEnded = group->end(last).ended;
   Verdict verdict = verdictOfOutput(group->output.text(), solverEnded);
   if (verdict.outcome == Outcome::Running)
     verdict = verdictOfDiagnostics(group->errors[last].text());
-  if (verdict.outcome != Outcome::Running)
-    return decide(verdict.outcome,
-                  verdict.note.empty() ? std::string() : stageNames[last] + ": " + verdict.note);
-  if (solverEnded)
-    decideAtSolverEnd();
+  if (verdict.outcome != Outcome::Running) {
+    if (!verdict.note.empty())
+      verdict.note = stageNames[last] + ": " + verdict.note;
+    return verdict;
+  }
+  return solverEnded ? verdictAtSolverEnd() : verdict;
 }
 
 std::string SolverRun::failureOf(std::size_t stage) const {
@@ -81,38 +90,56 @@ std::string SolverRun::failureOf(std::size_t stage) const {
     return std::string();
   if (end.bySignal)
     return stageNames[stage] + " ended by " + signalText(end.code);
-  if (end.code == 0)
+  const std::string &errors = group->errors[stage].text();
+  if (end.code == 0 || reportsLostReader(errors))
     return std::string();
-  std::string line = errorLineOf(group->errors[stage].text());
-  if (line.empty())
+  std::string message = messageOf(errors);
+  if (message.empty())
     return stageNames[stage] + ": exit status " + std::to_string(end.code);
-  // A program that names itself in its messages is not named twice.
-  return line.starts_with(stageNames[stage] + ":") ? line : stageNames[stage] + ": " + line;
+  return namedMessage(stage, message);
 }
 
-void SolverRun::decideAtSolverEnd() {
+std::string SolverRun::namedMessage(std::size_t stage, const std::string &message) const {
+  // A program that names itself in its messages is not named twice.
+  const std::string &name = stageNames[stage];
+  return message.starts_with(name + ":") ? message : name + ": " + message;
+}
+
+Verdict SolverRun::verdictAtSolverEnd() const {
   std::size_t last = group->size() - 1;
+  const std::string &name = stageNames[last];
   const StageEnd &end = group->end(last);
-  const std::string &errors = group->errors[last].text();
-  const std::string &output = group->output.text();
+  std::string message = messageOf(group->errors[last].text());
+  if (message.empty())
+    message = messageOf(group->output.text());
   bool failed = end.bySignal || end.code != 0;
-  if (failed && (reportsOutOfMemory(errors) || reportsOutOfMemory(output)))
-    return decide(Outcome::Unknown, stageNames[last] + ": out of memory");
+  if (failed &&
+      (reportsOutOfMemory(group->errors[last].text()) || reportsOutOfMemory(group->output.text())))
+    return {Outcome::Unknown, name + ": out of memory" + (message.empty() ? "" : "\n" + message)};
+  std::string exhaustion = memoryExhaustion(end, solverProgram, memoryLimitBytes);
+  if (!exhaustion.empty())
+    return {Outcome::Unknown, name + ": out of memory\n" + name + " ended by " +
+                                  signalText(end.code) + ": " + exhaustion};
   // Only a solver that works on several threads at once meets its CPU-time limit first.
   if (end.bySignal && end.code == SIGXCPU)
-    return decide(Outcome::Timeout, stageNames[last] + ": CPU-time limit");
+    return {Outcome::Timeout, name + ": CPU-time limit"};
   if (end.bySignal)
-    return decide(Outcome::Error, stageNames[last] + " ended by " + signalText(end.code));
-  std::string line = errorLineOf(errors);
-  if (line.empty())
-    line = errorLineOf(output);
+    return {Outcome::Error, name + " ended by " + signalText(end.code)};
   std::string status = end.code == 0 ? "no answer" : "exit status " + std::to_string(end.code);
-  decide(Outcome::Error, stageNames[last] + ": " + status + (line.empty() ? "" : ": " + line));
+  return {Outcome::Error, name + ": " + status + (message.empty() ? "" : ": " + message)};
 }
 
 void SolverRun::end(Outcome imposed, const std::string &reason) {
-  if (running())
-    decide(imposed, reason);
+  if (!running())
+    return;
+  if (imposed == Outcome::Timeout) {
+    for (std::size_t i = 0; i < group->size(); ++i) {
+      Verdict verdict = verdictOf(i);
+      if (verdict.outcome != Outcome::Running)
+        return decide(verdict.outcome, verdict.note);
+    }
+  }
+  decide(imposed, reason);
 }
 
 void SolverRun::decide(Outcome decided, std::string reason) {

@@ -2,7 +2,9 @@
 
 #include "solve/Answer.h"
 #include "solve/ProcessGroup.h"
+#include "solve/SolverOutput.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,12 @@
 namespace Solve {
 
 // One solver's pipeline on one benchmark, from its start to its outcome. The outcome is
-// decided as soon as it is known (an answer line, a failed stage, the solver's end), and the
-// pipeline is then stopped at once.
+// decided as soon as it is known, and the pipeline is then stopped at once.
+//
+// A stage knows something when it has failed or, for the solver, when it has answered or
+// ended. The earliest stage that knows something decides, but only once every stage before
+// it has ended: a stage that fails leaves the ones after it without input, and they may well
+// be seen to fail first ("no input", "no answer"), while the cause is the stage before.
 class SolverRun {
 public:
   // Throws std::system_error when the pipeline cannot be started.
@@ -22,7 +28,7 @@ public:
 
   const std::string solver;
   Outcome outcome = Outcome::Running;
-  std::string note;
+  std::string note; // lines separated by line ends
 
   bool running() const { return outcome == Outcome::Running; }
 
@@ -32,16 +38,24 @@ public:
   // Looks at what has arrived and which stages have ended, and decides the outcome when it can.
   void update();
 
-  // Ends a running pipeline from outside (another solver answered, the time is up).
+  // Ends a running pipeline from outside (another solver answered, the time is up, the
+  // solvers cannot be watched). At the time limit, a stage that knows something while a stage
+  // before it still runs decides all the same: it is the best that is known.
   void end(Outcome imposed, const std::string &reason = std::string());
 
 private:
   void decide(Outcome decided, std::string reason);
+  // What the stage has to say, Running while it has nothing.
+  Verdict verdictOf(std::size_t stage) const;
   // Why a stage that ended failed, or empty when it did not fail.
   std::string failureOf(std::size_t stage) const;
-  void decideAtSolverEnd();
+  Verdict verdictAtSolverEnd() const;
+  // The message of a stage, its first line naming the stage.
+  std::string namedMessage(std::size_t stage, const std::string &message) const;
 
   std::vector<std::string> stageNames;
+  std::string solverProgram;
+  std::uint64_t memoryLimitBytes;
   // Held by pointer: a started group never moves.
   std::unique_ptr<ProcessGroup> group;
 };

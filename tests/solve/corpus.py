@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tarnwick-solve with the real solvers on a few test benchmarks: the bundled examples and, from
 each logic folder of tests/corpus and tests/solvers, the first two whose :status is unsat, run
-with --all and --check-status; then one satisfiable benchmark with a short time limit.
+with --all and --check-status; then one satisfiable benchmark with a short time limit, and each
+solver under a memory limit too small for it.
 
 Fails on any error, conflict or wrong answer, on an unsat benchmark that is not answered unsat,
 and on an exit status other than the documented one. Exits with 77 (skipped) when z3 or cvc5 is
@@ -85,9 +86,17 @@ def main():
             or status != {"sat": 0}.get(rows[0][1], 2):
         failures.append(f"{SAT_BENCHMARK}: status {status}, {rows}")
 
+    # A memory limit that a solver cannot even start in: it ran out of memory, however it ends.
+    for solver in ("z3", "cvc5"):
+        status, rows, err = solve(bin_dir, ["--memory", "10", "--solvers", solver, "examples/sets.smt"])
+        print("  ".join(rows[0]) if rows else err)
+        if status != 2 or not rows or rows[0][1] != "unknown" \
+                or not rows[0][7].startswith(solver + ": out of memory"):
+            failures.append(f"{solver} with --memory 10: status {status}, {rows}")
+
     for failure in failures:
         print("FAIL " + failure)
-    print(f"{len(benchmarks) + 1} benchmarks, {len(failures)} failures")
+    print(f"{len(benchmarks) + 3} runs, {len(failures)} failures")
     return 1 if failures else 0
 
 

@@ -46,6 +46,24 @@ exhaust) # runs out of memory
   echo '(error "out of memory")'
   exit 1
   ;;
+grab) # fills its address space, then dies by a signal as a program whose allocation failed
+  cat > /dev/null
+  exec python3 -c '
+import os, signal
+held = []
+try:
+    while True:
+        held.append(b"x" * (1 << 20))
+except MemoryError:
+    os.kill(os.getpid(), signal.SIGSEGV)'
+  ;;
+say) # say STATUS WORD...: writes the words as a line on standard error, ends with STATUS
+  cat > /dev/null
+  status=$2
+  shift 2
+  echo "$*" >&2
+  exit "$status"
+  ;;
 limit) # limit KIB SECONDS: sat when its address space and CPU time are so limited
   cat > /dev/null
   if [ "$(ulimit -v) $(ulimit -t)" = "$2 $3" ]; then echo sat; else echo unknown; fi

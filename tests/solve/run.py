@@ -6,12 +6,17 @@ outlives a run, whether it ends by an answer, a timeout, a crash or an interrupt
 The real tarnwick and smt1to2 of the build translate; the solvers are fakes, so the checks
 are quick and do not depend on what z3 or cvc5 answer (corpus.py runs those).
 
-Usage: run.py --bin-dir DIR [CHECK ...]   (naming checks runs only those)
+Usage: run.py --bin-dir DIR [--repeat N] [--jobs J] [CHECK ...]
+Naming checks runs only those. --repeat runs each N times, J at once, each in a folder of its
+own: the stress form, in which a check that passes only when the machine is quiet fails.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import re
+import resource
+import shlex
 import shutil
 import signal
 import subprocess
@@ -31,6 +36,11 @@ BOUNDED = ("(benchmark closed_inds :logic LRM :extrafuns ((l (List Int)))\n"
 QUANTIFIED = ("(benchmark quantified_inds :logic LRM :extrafuns ((l (List Int)))\n"
               "  :formula (forall ((i Int)) (in i (inds l))))\n")
 USAGE = "Usage: tarnwick-solve [OPTION]... FILE...  (tarnwick-solve --help lists the options)\n"
+SYNTAX_ERROR = ["error: syntax error", "  at line 2, column 1: found end of input",
+                "Error: Parsing failed"]
+NO_INPUT = "smt1to2: no input: the translation before this step probably failed"
+LOADER_FAILURE = ("z3: error while loading shared libraries: libz3.so: failed to map segment from "
+                  "shared object")
 
 
 class Context:
@@ -41,8 +51,9 @@ class Context:
         # Copied where no space can be in the path: a solver command is split at spaces.
         self.fake = os.path.join(work, "fake_solver.sh")
         self.translator = os.path.join(work, "fake_translator.sh")
-        shutil.copy(os.path.join(HERE, "fake_solver.sh"), self.fake)
-        shutil.copy(os.path.join(HERE, "fake_translator.sh"), self.translator)
+        self.stage_script = os.path.join(work, "fake_stage.sh")
+        for name in ("fake_solver.sh", "fake_translator.sh", "fake_stage.sh"):
+            shutil.copy(os.path.join(HERE, name), os.path.join(work, name))
         self.unsat = self.write("unsat.smt", UNSAT)
         self.undeclared = self.write("undeclared.smt", UNDECLARED)
         self.bounded = self.write("bounded.smt", BOUNDED)
@@ -57,6 +68,19 @@ class Context:
 
     def solver(self, name, *mode):
         return ["--solver-command", f"{name}={self.fake} {' '.join(mode)}"]
+
+    def stages(self, folder, behaviours):
+        """Stand-in stages (fake_stage.sh) that record themselves in their own folder: one
+        program per stage name, doing what its list of fake_stage.sh arguments says."""
+        folder = os.path.join(self.work, folder)
+        os.makedirs(folder)
+        programs = {}
+        for name, behaviour in behaviours.items():
+            words = " ".join(shlex.quote(w) for w in [self.stage_script, folder, name, *behaviour])
+            programs[name] = self.write(os.path.join(folder, name + ".sh"),
+                                        f"#!/bin/sh\nexec {words}\n")
+            os.chmod(programs[name], 0o755)
+        return programs
 
     def new_pid_file(self):
         self.pid_files += 1
@@ -228,6 +252,29 @@ def check_interrupt(c):
         expect_no_strays(pids, 4)
 
 
+def check_unwatchable(c):
+    """When the solvers can no longer be watched, every pipeline is stopped and the benchmark
+    ends in error: here poll refuses more descriptors than the process may now have."""
+    pids = c.new_pid_file()
+    # The leak check at the end would need a descriptor of its own.
+    asan = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+    process = c.start(["--format", "tsv", "--timeout", "60", "--solvers", "z3,cvc5",
+                       *c.solver("z3", "hang"), *c.solver("cvc5", "hang"), c.unsat],
+                      pid_file=pids, env=asan)
+    deadline = time.monotonic() + 10
+    while len(recorded_pids(pids)) < 4 and time.monotonic() < deadline:
+        time.sleep(0.02)
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    resource.prlimit(process.pid, resource.RLIMIT_NOFILE, (1, hard))
+    os.kill(process.pid, signal.SIGCHLD)  # wakes it, to poll once more
+    out, err = finish(process, 10, "no descriptors left")
+    fields = tsv_fields(out)
+    expect(process.returncode == 3 and fields[1] == "error" and fields[6] == "z3=error,cvc5=error"
+           and fields[7] == "tarnwick-solve: cannot watch the solvers: poll: Invalid argument",
+           "poll fails", process.returncode, out, err)
+    expect_no_strays(pids, 4)
+
+
 def check_conflict(c):
     status, out, err, _ = c.run(
         ["--all", "--format", "tsv", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "sat"),
@@ -256,21 +303,86 @@ def check_failures(c):
     folder = os.path.join(c.work, "folder.smt")
     os.makedirs(folder, exist_ok=True)
     missing = os.path.join(c.work, "missing.smt")
-    # (benchmark, fake solver mode, answer, exit status, start of the note)
+    unclosed = c.write("unclosed.smt", "(benchmark b :logic FiniteSetWithCard :formula true\n")
+    # (benchmark, fake solver mode, answer, exit status, the whole note), all under a memory
+    # limit that the fake that fills its memory reaches soon
     cases = [
-        (c.undeclared, ["answer", "sat"], "error", 3, "tarnwick: Error: "),
-        (missing, ["answer", "sat"], "error", 3, f"cannot open {missing}: No such file"),
+        (c.undeclared, ["answer", "sat"], "error", 3,
+         "tarnwick: Error: The symbol x is not declared | in x | in :formula (p x) "
+         "| at line 1, column 51"),
+        # every line of a syntax error, the translator's banner left out
+        (unclosed, ["answer", "sat"], "error", 3,
+         "tarnwick: error: syntax error | at line 2, column 1: found end of input, expected an "
+         "attribute or ')' | Error: Parsing failed"),
+        (missing, ["answer", "sat"], "error", 3,
+         f"cannot open {missing}: No such file or directory"),
         (folder, ["answer", "sat"], "error", 3, f"cannot read {folder}: it is a folder"),
         (c.unsat, ["reject"], "error", 3, 'z3: (error "line 1 column 2: unknown command")'),
-        (c.unsat, ["exhaust"], "unknown", 2, "z3: out of memory"),
         (c.unsat, ["overwork"], "timeout", 2, "-"),
+        # out of memory, by its own message or by a signal close to the limit
+        (c.unsat, ["exhaust"], "unknown", 2, "z3: out of memory"),
+        (c.unsat, ["say", "127", LOADER_FAILURE], "unknown", 2,
+         "z3: out of memory | " + LOADER_FAILURE),
+        (c.unsat, ["grab"], "unknown", 2,
+         re.compile(r"z3: out of memory \| z3 ended by signal 11 \(Segmentation fault\): "
+                    r"\d+ MiB resident under the limit of 100 MiB")),
+        (c.unsat, ["say", "1", "mmap: Cannot allocate memory"], "unknown", 2,
+         "z3: out of memory | mmap: Cannot allocate memory"),
+        # a crash far from the limit is a crash
+        (c.unsat, ["crash"], "error", 3, "z3 ended by signal 11 (Segmentation fault)"),
     ]
     for file, mode, answer, expected_status, note in cases:
-        status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3",
+        status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3", "--memory", "100",
                                      *c.solver("z3", *mode), file])
         fields = tsv_fields(out)
-        expect(status == expected_status and fields[1] == answer and fields[7].startswith(note),
+        matches = note.fullmatch(fields[7]) if isinstance(note, re.Pattern) else fields[7] == note
+        expect(status == expected_status and fields[1] == answer and matches,
                f"{os.path.basename(file)} with {mode}", status, out, err)
+
+
+def check_blame(c):
+    """The earliest stage that failed is blamed, with its whole message, whichever stage
+    tarnwick-solve sees end first: each stand-in ends only after the one named by "after" has
+    been seen to end, so each order below happens every time."""
+    syntax_error = "tarnwick: " + " | ".join(line.strip() for line in SYNTAX_ERROR)
+    # (behaviour of each stage, time limit, answer, note)
+    cases = [
+        # the converter, left without input, is seen to fail before the translator
+        ({"tarnwick": ["1", "after", "smt1to2", *SYNTAX_ERROR],
+          "smt1to2": ["1", NO_INPUT], "z3": ["0"]},
+         "10", "error", syntax_error),
+        # the solver ends without an answer first, then the converter, then the translator
+        ({"tarnwick": ["1", "after", "smt1to2", *SYNTAX_ERROR],
+          "smt1to2": ["1", "after", "z3", NO_INPUT], "z3": ["0"]},
+         "10", "error", syntax_error),
+        # a translator that succeeds, seen to end after the converter failed
+        ({"tarnwick": ["0", "after", "smt1to2", "out", UNSAT],
+          "smt1to2": ["1", "smt1to2: line 3: unexpected end of input", "  hint: close it"],
+          "z3": ["0"]},
+         "10", "error", "smt1to2: line 3: unexpected end of input | hint: close it"),
+        # a translator that never ends: at the time limit, the failure seen is the answer
+        ({"tarnwick": ["0", "after", "nothing", "out", UNSAT],
+          "smt1to2": ["1", "smt1to2: line 3: unexpected end of input"], "z3": ["0"]},
+         "0.5", "error", "smt1to2: line 3: unexpected end of input"),
+        # a solver that cannot start: the stages before it lose their reader, and say so
+        ({"tarnwick": ["1", "after", "smt1to2",
+                       "Error: Could not write the output benchmark: Broken pipe"],
+          "smt1to2": ["1", "after", "z3", "smt1to2: cannot write the output: Broken pipe"],
+          "z3": ["127", LOADER_FAILURE]},
+         "10", "unknown", "z3: out of memory | " + LOADER_FAILURE),
+        # an answer stands while the stages before the solver finish
+        ({"tarnwick": ["0", "after", "z3", "out", UNSAT],
+          "smt1to2": ["0", "after", "z3", "out", UNSAT], "z3": ["0", "out", "unsat"]},
+         "10", "unsat", "-"),
+    ]
+    for n, (behaviours, timeout, answer, note) in enumerate(cases):
+        programs = c.stages(f"blame{n}", behaviours)
+        status, out, err, _ = c.run(["--format", "tsv", "--solvers", "z3", "--timeout", timeout,
+                                     "--tarnwick", programs["tarnwick"],
+                                     "--smt1to2", programs["smt1to2"],
+                                     "--solver-command", "z3=" + programs["z3"], c.unsat])
+        fields = tsv_fields(out)
+        expect(fields[1] == answer and fields[7] == note, f"blame case {n}", status, out, err)
 
 
 def check_limits(c):
@@ -308,7 +420,9 @@ def check_several_files_and_formats(c):
            and objects[0]["expected"] == "unsat" and objects[0]["check"] == "ok"
            and [s["solver"] for s in objects[0]["solvers"]] == ["z3", "cvc5"]
            and objects[1]["answer"] == "error" and objects[1]["expected"] is None
-           and objects[1]["note"].startswith("tarnwick: Error: "), "json lines", status, out, err)
+           and objects[1]["note"] == ["tarnwick: Error: The symbol x is not declared", "in x",
+                                      "in :formula (p x)", "at line 1, column 51"]
+           and objects[0]["note"] == [], "json lines, a note as its list of lines", status, out, err)
 
 
 # --- solvers and programs ------------------------------------------------------------------
@@ -400,29 +514,53 @@ def check_finding_programs(c):
 
 
 CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
-          check_interrupt, check_conflict, check_status_comparison, check_failures,
-          check_limits, check_several_files_and_formats, check_missing_solver,
+          check_interrupt, check_unwatchable, check_conflict, check_status_comparison, check_failures,
+          check_blame, check_limits, check_several_files_and_formats, check_missing_solver,
           check_native_target, check_bounded_quantifier_solver, check_fmf_option,
           check_finding_programs]
+
+
+def run_once(bin_dir, name):
+    """One run of a check in a folder of its own: None when it passes, else why it failed.
+    Runs at the same time are processes, not threads: a script that one thread is writing
+    would be open in the children that another starts, and could not be executed (ETXTBSY)."""
+    check = next(f for f in CHECKS if f.__name__ == name)
+    with tempfile.TemporaryDirectory() as work:
+        context = Context(bin_dir, work)
+        try:
+            check(context)
+            return None
+        except Failure as failure:
+            context.kill_recorded()
+            return str(failure)
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--bin-dir", required=True)
+    ap.add_argument("--repeat", type=int, default=1, help="runs of each chosen check")
+    ap.add_argument("--jobs", type=int, default=1, help="runs at the same time")
     ap.add_argument("checks", nargs="*")
     args = ap.parse_args()
+    bin_dir = os.path.abspath(args.bin_dir)
     chosen = [f for f in CHECKS if not args.checks or f.__name__ in args.checks]
+    runs = [check.__name__ for check in chosen for _ in range(args.repeat)]
+    if args.jobs == 1:
+        outcomes = [run_once(bin_dir, name) for name in runs]
+    else:
+        with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+            outcomes = list(pool.map(run_once, [bin_dir] * len(runs), runs))
     failures = 0
-    with tempfile.TemporaryDirectory() as work:
-        context = Context(os.path.abspath(args.bin_dir), work)
-        for check in chosen:
-            try:
-                check(context)
-                print(f"ok   {check.__name__}")
-            except Failure as failure:
-                failures += 1
-                print(f"FAIL {check.__name__}: {failure}")
-                context.kill_recorded()
+    for check in chosen:
+        failed = [why for run, why in zip(runs, outcomes)
+                  if run == check.__name__ and why is not None]
+        times = "" if args.repeat == 1 else f" ({args.repeat} runs)"
+        if not failed:
+            print(f"ok   {check.__name__}{times}")
+            continue
+        failures += 1
+        times = "" if args.repeat == 1 else f" ({len(failed)} of {args.repeat} runs)"
+        print(f"FAIL {check.__name__}{times}: {failed[0]}")
     print(f"{len(chosen) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

@@ -1,15 +1,20 @@
 #include "solve/ProcessGroup.h"
 
+#include "unit/solve/OpenDescriptors.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include <poll.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -99,6 +104,48 @@ TEST(ProcessGroup, StopEndsTheStagesAndWhatTheyStarted) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(alive(stray));
   std::remove(pidFile.c_str());
+}
+
+// ls lists its descriptors: its standard streams, what the test passes to every child, and its
+// own handle on the folder; a pipe of this process, of another pipeline or its own, would be
+// one more.
+TEST(ProcessGroup, NoStageInheritsAPipeOfTheParent) {
+  std::set<int> inherited = SolveTest::inheritedDescriptors();
+  ProcessGroup other({shell("exec sleep 300")}, -1, Solve::ResourceLimits());
+  ProcessGroup group({shell("true"), shell("ls /proc/self/fd")}, -1, Solve::ResourceLimits());
+  runToEnd(group);
+  ASSERT_TRUE(group.allEnded());
+  EXPECT_EQ(SolveTest::passedOn(group.output.text(), inherited).size(), 1u) << group.output.text();
+}
+
+// Each limit on descriptors lets one more be made than the one before (new descriptors take
+// the lowest free numbers), so that each pipe of the pipeline in turn is the one that fails.
+TEST(ProcessGroup, NoDescriptorIsLeftOpenWhenAPipeCannotBeMade) {
+  std::set<int> before = SolveTest::openDescriptors();
+  std::vector<int> free;
+  for (int fd = 0; free.size() < 16; ++fd)
+    if (!before.contains(fd))
+      free.push_back(fd);
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  // A sanitized build checks the first virtual call on a type through a pipe of its own, which
+  // the lowered limit would refuse; one error made beforehand has the type checked already.
+  EXPECT_NE(std::string(std::system_error(EMFILE, std::generic_category(), "pipe").what()), "");
+  int refused = 0;
+  for (int allowed : free) {
+    rlimit lower = saved;
+    lower.rlim_cur = static_cast<rlim_t>(allowed);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lower), 0);
+    try {
+      ProcessGroup group({shell("true"), shell("cat"), shell("cat")}, -1, Solve::ResourceLimits());
+    } catch (const std::system_error &) {
+      ++refused;
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(SolveTest::openDescriptors(), before) << "below " << allowed;
+  }
+  EXPECT_GT(refused, 1);
+  EXPECT_LT(refused, 16);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(ResultFormat, TsvColumns) {
   EXPECT_EQ(tsv.line(timedOut()), "b.smt\ttimeout\t10.004\t-\t-\t-\tz3=timeout\t-\n");
   Solve::BenchmarkResult noted = timedOut();
   noted.note = "a\tb\nc";
-  EXPECT_EQ(tsv.line(noted), "b.smt\ttimeout\t10.004\t-\t-\t-\tz3=timeout\ta b c\n");
+  EXPECT_EQ(tsv.line(noted), "b.smt\ttimeout\t10.004\t-\t-\t-\tz3=timeout\ta b | c\n");
 }
 
 TEST(ResultFormat, JsonLines) {
@@ -68,14 +68,45 @@ TEST(ResultFormat, JsonLines) {
   EXPECT_EQ(json.line(wrongAnswer()),
             "{\"file\":\"lists/a.smt\",\"answer\":\"sat\",\"seconds\":1.235,\"solver\":\"z3\","
             "\"expected\":\"unsat\",\"check\":\"wrong\","
-            "\"note\":\"WRONG: the benchmark's :status is unsat\",\"solvers\":["
-            "{\"solver\":\"z3\",\"outcome\":\"sat\",\"seconds\":1.235,\"note\":\"\"},"
+            "\"note\":[\"WRONG: the benchmark's :status is unsat\"],\"solvers\":["
+            "{\"solver\":\"z3\",\"outcome\":\"sat\",\"seconds\":1.235,\"note\":[]},"
             "{\"solver\":\"cvc5\",\"outcome\":\"error\",\"seconds\":0.500,"
-            "\"note\":\"cvc5: (error \\\"x\\\")\\t!\"}]}\n");
+            "\"note\":[\"cvc5: (error \\\"x\\\")\\t!\"]}]}\n");
   EXPECT_EQ(json.line(timedOut()),
             "{\"file\":\"b.smt\",\"answer\":\"timeout\",\"seconds\":10.004,\"solver\":null,"
-            "\"expected\":null,\"check\":null,\"note\":\"\",\"solvers\":["
-            "{\"solver\":\"z3\",\"outcome\":\"timeout\",\"seconds\":10.004,\"note\":\"\"}]}\n");
+            "\"expected\":null,\"check\":null,\"note\":[],\"solvers\":["
+            "{\"solver\":\"z3\",\"outcome\":\"timeout\",\"seconds\":10.004,\"note\":[]}]}\n");
+}
+
+// A message of several lines: joined on the one line of text and tsv, a list in json; the
+// first line stays first, after what a wrong answer puts before it.
+TEST(ResultFormat, NoteOfSeveralLines) {
+  Solve::BenchmarkResult failed = timedOut();
+  failed.answer = Answer::Error;
+  failed.solver = "z3";
+  failed.note = "tarnwick: error: syntax error\nat line 2, column 1\nError: Parsing failed";
+  failed.reports = {{"z3", Outcome::Error, 0.5, failed.note, 0}};
+  EXPECT_EQ(Solve::ResultFormat(Format::Text, 5).line(failed),
+            "b.smt  error      10.00 s  z3           tarnwick: error: syntax error | "
+            "at line 2, column 1 | Error: Parsing failed\n");
+  EXPECT_EQ(Solve::ResultFormat(Format::Tsv, 0).line(failed),
+            "b.smt\terror\t10.004\tz3\t-\t-\tz3=error\ttarnwick: error: syntax error | "
+            "at line 2, column 1 | Error: Parsing failed\n");
+  const char *lines = "[\"tarnwick: error: syntax error\",\"at line 2, column 1\","
+                      "\"Error: Parsing failed\"]";
+  EXPECT_EQ(Solve::ResultFormat(Format::Json, 0).line(failed),
+            std::string("{\"file\":\"b.smt\",\"answer\":\"error\",\"seconds\":10.004,"
+                        "\"solver\":\"z3\",\"expected\":null,\"check\":null,\"note\":") +
+                lines +
+                ",\"solvers\":[{\"solver\":\"z3\",\"outcome\":\"error\","
+                "\"seconds\":0.500,\"note\":" +
+                lines + "}]}\n");
+
+  Solve::BenchmarkResult wrong = wrongAnswer();
+  wrong.note = "z3: first\nsecond";
+  EXPECT_EQ(Solve::ResultFormat(Format::Tsv, 0).line(wrong),
+            "lists/a.smt\tsat\t1.235\tz3\tunsat\twrong\tz3=sat,cvc5=error\t"
+            "WRONG: the benchmark's :status is unsat; z3: first | second\n");
 }
 
 TEST(ResultFormat, JsonStringKeepsUtf8AndReplacesTheRest) {
