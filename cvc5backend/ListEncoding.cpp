@@ -35,10 +35,22 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
             << " (seq.extract ?l 1 (- (seq.len ?l) 1))))\n";
     return;
   }
-  case Helper::Nth:
-    prelude << "(define-fun " << name << " ((?i Int) (?l " << list.text << ")) " << element
-            << " (seq.nth ?l ?i))\n";
+  case Helper::Nth: {
+    if (!list.sharesText) {
+      prelude << "(define-fun " << name << " ((?i Int) (?l " << list.text << ")) " << element
+              << " (seq.nth ?l ?i))\n";
+      return;
+    }
+    // seq.nth outside a sequence is one free function of the sequence sort,
+    // which another list sort of the benchmark has too: this sort reads
+    // its own there.
+    const std::string outside = symbols.freshSymbol(Space::Functions, "nthOutside_" + list.ident);
+    prelude << "(declare-fun " << outside << " (Int " << list.text << ") " << element << ")\n"
+            << "(define-fun " << name << " ((?i Int) (?l " << list.text << ")) " << element
+            << " (ite (and (<= 0 ?i) (< ?i (seq.len ?l))) (seq.nth ?l ?i) (" << outside
+            << " ?i ?l)))\n";
     return;
+  }
   }
 }
 

@@ -17,7 +17,9 @@ using SMTBackend::OutputBuffer;
 // seq.unit with seq.++, seq.++ and seq.len. head, tail and nth are
 // functions of the script, defined on first use for each list sort:
 //   nth i l   = seq.nth l i, which cvc5 leaves unspecified outside
-//               0 .. length-1, for each list and position apart
+//               0 .. length-1, for each list and position apart; for a
+//               list sort whose sequence sort another list sort shares,
+//               a function of its own outside
 //   head l    = seq.nth l 0 if l is not empty, else a constant of its own
 //   tail l    = l without its first element if l is not empty, else a
 //               constant of its own

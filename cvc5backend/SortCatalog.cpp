@@ -54,18 +54,49 @@ const SortFacts &SortCatalog::compute(const Sort &root) {
     stack.pop_back();
     if (known.count(sort))
       continue;
-    SortFacts facts;
-    facts.sort = const_cast<Sort *>(sort);
-    describe(facts);
-    auto [entry, isNew] = byText.try_emplace(facts.text, std::move(facts));
+    auto [entry, isNew] = byStructure.try_emplace(structureKey(*sort));
     known.emplace(sort, Known{const_cast<Sort *>(sort), &entry->second});
     if (!isNew)
       continue;
-    if (entry->second.kind == SortKind::Map)
-      mapSortsMet.push_back(&entry->second);
-    nestedMaps.insert(entry->second.innerMaps.begin(), entry->second.innerMaps.end());
+    SortFacts &facts = entry->second;
+    facts.sort = const_cast<Sort *>(sort);
+    describe(facts);
+    keepApart(facts);
+    if (facts.kind == SortKind::Map)
+      mapSortsMet.push_back(&facts);
+    nestedMaps.insert(facts.innerMaps.begin(), facts.innerMaps.end());
   }
   return *known.at(&root).facts;
+}
+
+std::string SortCatalog::structureKey(const Sort &sort) const {
+  // The bytes of the constructor's address and of the arguments' facts:
+  // equal exactly for equal sorts once the arguments are known.
+  std::string key;
+  auto append = [&key](const void *address) {
+    key.append(reinterpret_cast<const char *>(&address), sizeof address);
+  };
+  append(sort.ctor.get());
+  for (const auto &arg : sort.args)
+    append(known.at(arg.get()).facts);
+  return key;
+}
+
+void SortCatalog::keepApart(SortFacts &facts) {
+  auto [owner, isFirst] = byText.try_emplace(facts.text, &facts);
+  if (isFirst)
+    return;
+  facts.sharesText = true;
+  // Sets, tuples and sequences are cvc5's own, with the same values for
+  // either sort; what the encodings add per sort is declared per sort
+  // (ListEncoding, MapEncoding). A declared constructor's carrier is free
+  // for each argument sort, so this application gets a carrier of its own.
+  if (facts.kind != SortKind::Declared)
+    return;
+  facts.text = symbols.freshSymbol(Space::Sorts, facts.ident);
+  prelude << "(declare-sort " << facts.text << " 0)\n";
+  facts.columns = {facts.text};
+  byText.emplace(facts.text, &facts);
 }
 
 void SortCatalog::describe(SortFacts &facts) {
@@ -117,12 +148,8 @@ void SortCatalog::describe(SortFacts &facts) {
   } else if (ctors.mapCtor && ctor == ctors.mapCtor && args.size() == 2) {
     facts.kind = SortKind::Map;
     facts.ident = joinedIdents("Map");
-    std::string &symbol = mapSymbols[args.front()->text + " " + args.back()->text];
-    if (symbol.empty()) {
-      symbol = symbols.freshSymbol(Space::Sorts, facts.ident);
-      prelude << "(declare-sort " << symbol << " 0)\n";
-    }
-    facts.text = symbol;
+    facts.text = symbols.freshSymbol(Space::Sorts, facts.ident);
+    prelude << "(declare-sort " << facts.text << " 0)\n";
   } else if (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor)) {
     facts.kind = SortKind::Tuple;
     facts.text = "(Tuple";

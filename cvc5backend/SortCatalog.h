@@ -36,6 +36,10 @@ struct SortFacts {
   std::vector<std::string> columns;
   // A tuple sort with a tuple among its components.
   bool nestedTuple = false;
+  // Another sort of the benchmark has the same text in the script (only
+  // relations over equal columns make that happen). Whatever the encodings
+  // leave free per sort must then be stated apart for this one.
+  bool sharesText = false;
   // The sort's place among the sorts of the encoding that keeps facts of
   // its own about it (maps, lists), -1 before; kept here so that the
   // encoding finds them without a lookup at every node.
@@ -79,22 +83,27 @@ public:
 
 private:
   const SortFacts &compute(const SMTLibAbsyn::Sort &sort);
+  std::string structureKey(const SMTLibAbsyn::Sort &sort) const;
   void describe(SortFacts &facts);
+  void keepApart(SortFacts &facts);
 
   SymbolTable &symbols;
   OutputBuffer &prelude;
   // Sort objects are not shared: equal sorts may be different objects.
   // Each object is known by its address; its facts are those of the
-  // first equal sort, kept by their text, which only equal sorts share.
+  // first equal sort, kept by its structure (the constructor and the facts
+  // of the arguments, by identity), which only equal sorts share. Texts
+  // are no key: two sets whose elements have the same columns have one
+  // text, yet they are different sorts of the benchmark.
   // The key's sort is held, so that its address stays its own.
   struct Known {
     CountingPtr<SMTLibAbsyn::Sort> sort;
     const SortFacts *facts;
   };
   std::unordered_map<const SMTLibAbsyn::Sort *, Known> known;
-  std::unordered_map<std::string, SortFacts> byText;
-  // The symbols of the map sorts, by the texts of their two arguments.
-  std::unordered_map<std::string, std::string> mapSymbols;
+  std::unordered_map<std::string, SortFacts> byStructure;
+  // The first sort of each text in the script.
+  std::unordered_map<std::string, const SortFacts *> byText;
   struct Recent {
     const SMTLibAbsyn::Sort *sort = nullptr;
     const SortFacts *facts = nullptr;
