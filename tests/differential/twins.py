@@ -370,13 +370,15 @@ class TwinGenerator(generator.Generator):
 
     def carriers(self, f):
         """Each twin's carrier holds exactly as many elements as the model gives it: at
-        least that many, as distinct constants, for all but the smallest; at most that
-        many, as a quantifier, for all but the largest."""
+        least that many, as distinct constants, for all but the smallest and mostly for
+        that one too (cvc5 instantiates the quantifier of a carrier with its distinct
+        constants, and rarely without); at most that many, as a quantifier, for all but
+        the largest."""
         sizes = [self.model.universes[o] for o in f.observed]
         atoms = []
         for o, n in zip(f.observed, sizes):
             elems = [self.constant_for(("App", o, j), o) for j in range(n)]
-            if n > 1 and (n > min(sizes) or self.rng.random() < 0.3):
+            if n > 1 and (n > min(sizes) or self.rng.random() < 0.8):
                 atoms.append(I("distinct", elems, BOOL))
             if n < max(sizes) or self.rng.random() < 0.3:
                 x = self.bound_name()
