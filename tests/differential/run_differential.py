@@ -208,8 +208,8 @@ def main():
     ap.add_argument("--seed", type=int, default=1, help="seed of the first benchmark")
     ap.add_argument("--count", type=int, default=100, help="benchmarks to generate")
     ap.add_argument("--classes", default=",".join(CLASSES),
-                    help="generator classes, comma-separated, taken in turn: "
-                         + ", ".join(CLASSES))
+                    help="generator classes, comma-separated, taken in turn (a class named "
+                         "twice comes twice as often): " + ", ".join(CLASSES))
     ap.add_argument("--time-budget", type=float, default=0,
                     help="seconds after which no further benchmark is started (0: no limit)")
     ap.add_argument("--timeout", type=int, default=2, help="seconds per solver run")

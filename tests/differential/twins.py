@@ -8,17 +8,19 @@ is a pair. Such sets are twins, and so are the sorts built the same way on twins
 maps, tuples, sets, applications of a declared sort constructor. Each twin is a sort of
 its own, with its own values left open (head and tail of nil, nth outside a list, apply
 outside a domain, the elements of a constructor's carrier); a target that lets twins meet
-makes them one.
+gives them one value where the language has two.
 
 A benchmark declares one or two families of twins. Its planted model gives each twin's
-open values values that no other twin of the family shares (compared with the grouping of
-set elements erased, as such a target would see them), and its atoms pin them down, so a
+open values values that no other twin of the family has (compared with the grouping of
+set elements erased, as such a target sees them), and its atoms pin them down, so a
 target that merges twins answers unsat on a planted benchmark. Kinds as in generator.py:
 
-- planted: the pinning atoms and a random atom over the twins, true in the model;
-- law: planted atoms and the negation of a law that twins must not break: one sort
-  written twice (through a synonym) is one sort, open values of one sort are functions
-  of their arguments, the one-factor product links a set to its set of 1-tuples;
+- planted: the pinning atoms, sometimes with a random atom over the twins, all true in
+  the model;
+- law: some of those atoms and the negation of a law that keeping twins apart must not
+  break: one sort written twice (through a synonym) is one sort, open values of one sort
+  are functions of their arguments, a carrier with one element has no two elements, the
+  one-factor product of a set is its set of 1-tuples;
 - free: pinning and random atoms of either polarity.
 
 `python3 twins.py SEED` prints one.
@@ -32,7 +34,7 @@ from generator import E, I, N
 from sorts import BOOL, INT, NotEvaluable
 from terms import app, const, num, var
 
-LOGICS = ("LRM", "LRM", "FiniteRelationWithCard")
+LOGICS = ("LRM", "LRM", "LRM", "FiniteRelationWithCard")
 # How the open values of a family are looked at: through a list of the twins, a map
 # from or to them, or the carrier of a declared constructor applied to them.
 VIEWS = {"LRM": (("list", 3), ("map_key", 2), ("map_value", 2), ("carrier", 1)),
@@ -67,14 +69,15 @@ def regroup(row, s):
 
 
 def transfer(v, s, t):
-    """The value of twin sort t that is written as v of sort s is."""
+    """The value of twin sort t with the rows of v of sort s: the one that a target
+    merging the twins would write as it writes v."""
     if s == t:
         return v
     head = s[0]
     if head == "Set":
         cs, ct = columns(s[1]), columns(t[1])
-        return frozenset(regroup([transfer(x, a, b) for x, a, b in zip(leaves(e, s[1]), cs, ct)],
-                                 t[1]) for e in v)
+        return frozenset(regroup([transfer(x, a, b) for x, a, b in
+                                  zip(leaves(e, s[1]), cs, ct)], t[1]) for e in v)
     if head == "List":
         return tuple(transfer(x, s[1], t[1]) for x in v)
     if head == "Map":
@@ -274,7 +277,8 @@ class TwinGenerator(generator.Generator):
             empty = const("emptySet", s, "emptySet", cast=True)
             if not v:
                 return empty
-            return I("insert", [self.value_term(x, s[1]) for x in ordered(v, s[1])] + [empty], s)
+            members = [self.value_term(x, s[1]) for x in ordered(v, s[1])]
+            return I("insert", members + [empty], s)
         if head == "List":
             nil = const("nil", s, "nil", cast=True)
             return I("cons", [self.value_term(x, s[1]) for x in v] + [nil], s) if v else nil
@@ -391,26 +395,21 @@ class TwinGenerator(generator.Generator):
 
     def twin_law(self):
         f = self.rng.choice(self.families)
-        laws = [self.law_one_sort, self.law_congruence]
+        laws = [self.law_carrier] if f.view == "carrier" else \
+            [self.law_one_sort, self.law_congruence]
         if any(not sorts.is_tuple(s[1]) for s in f.sets):
             laws.append(self.law_product)
-        if f.view == "carrier":
-            laws.append(self.law_carrier)
         return self.rng.choice(laws)(f)
 
     def law_one_sort(self, f):
         """An open value equals itself written again: the printer spells the sorts of the
         two copies apart where they have synonyms, and they must stay one sort."""
-        if f.view == "carrier":
-            return self.law_carrier(f)
         t = self.rng.choice(self.open_terms(f))
         return E("=", [t, t])
 
     def law_congruence(self, f):
         """Open values of one sort are functions of their arguments."""
         o = self.rng.choice(f.observed)
-        if f.view == "carrier":
-            return self.law_carrier(f)
         a, b = self.small(o), self.small(o)
         if f.view == "list":
             i = self.small(INT)
@@ -441,8 +440,9 @@ class TwinGenerator(generator.Generator):
     def law_carrier(self, f):
         """A carrier with one element has no two different elements."""
         o = self.rng.choice(f.observed)
-        a, b, c = (self.constant_for(sorts.random_value(o, self.model.rng, self.model.universes),
-                                     o) for _ in range(3))
+        a, b, c = (self.constant_for(sorts.random_value(o, self.model.rng,
+                                                        self.model.universes), o)
+                   for _ in range(3))
         x = self.bound_name()
         return I("implies", [terms.quant("forall", [(x, o)], E("=", [var(x, o), c])),
                              E("=", [a, b])], BOOL)
