@@ -39,6 +39,7 @@ class Declarations:
 
     def __init__(self):
         self.sorts = []  # declared sort names (arity 0)
+        self.constructors = []  # (name, arity) of declared sort constructors
         self.synonyms = {}  # sort -> synonym name
         self.constants = []  # (name, sort)
         self.functions = []  # (name, argument sorts, result sort)
@@ -74,6 +75,7 @@ class Benchmark:
         if with_status and self.status:
             lines.append(f"  :status {self.status}")
         sort_decls = [f"({n} 0)" for n in decls.sorts]
+        sort_decls += [f"({n} {k})" for n, k in decls.constructors]
         sort_decls += [f"({n} {sorts.text(s)})" for s, n in decls.synonyms.items()]
         if sort_decls:
             lines.append("  :extrasorts (" + " ".join(sort_decls) + ")")
@@ -102,8 +104,10 @@ class Benchmark:
         if self.kind in ("planted", "law") and self.model:
             shown = [f"{n} = {sorts.value_text(self.model.constants[n], s)}"
                      for n, s in decls.constants]
-            sizes = [f"{n} has {k} elements" for n, k in self.model.universes.items()
-                     if n in decls.sorts]
+            ctors = {n for n, _ in decls.constructors}
+            sizes = [f"{sorts.text(n) if isinstance(n, tuple) else n} has {k} elements"
+                     for n, k in self.model.universes.items()
+                     if n in decls.sorts or isinstance(n, tuple) and n[1] in ctors]
             out.append("; model: " + "; ".join(sizes + shown))
         if self.kind == "law":
             out.append("; the last conjunct negates a law that holds in every model")

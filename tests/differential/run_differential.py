@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Differential test: random benchmarks through every side, answers compared.
 
-Each generated benchmark (generator.py) goes through tarnwick and smt1to2 to z3 and cvc5,
-and through `tarnwick --target cvc5` to cvc5 when tarnwick has that target. A finding is
+Each generated benchmark goes through tarnwick and smt1to2 to z3 and cvc5, and through
+`tarnwick --target cvc5` to cvc5 when tarnwick has that target. Benchmarks come from the
+generator classes chosen with --classes, in turn: `general` (generator.py) and `twins`
+(twins.py, different sorts that a target may write alike); the summary counts each class
+on its own. A finding is
 - a benchmark that tarnwick or smt1to2 rejects, or a script a solver does not accept;
 - two definitive answers that disagree;
 - a definitive answer against the status the generator knows (sat for a planted model,
@@ -33,17 +36,21 @@ import reducer  # noqa: E402
 import shrink  # noqa: E402
 import sides  # noqa: E402
 import solvers  # noqa: E402
+import twins  # noqa: E402
 
 SKIPPED = 77
 PRIORITY = ("translation", "rejected", "wrong", "disagreement")
+CLASSES = {"general": generator.generate, "twins": twins.generate}
+REGRESSIONS = "regressions"  # the origin of the benchmarks of the regressions folder
 
 
 class Result:
-    def __init__(self, name, text, status, kind):
+    def __init__(self, name, text, status, kind, origin):
         self.name = name
         self.text = text
         self.status = status  # sat, unsat or None
         self.kind = kind  # planted, law, free or regression
+        self.origin = origin  # the generator class, or REGRESSIONS
         self.answers = {}
         self.untrusted = {}  # side -> known issue
         self.failure = None  # sides.TranslationFailure
@@ -81,9 +88,9 @@ def check(pipeline, r):
     return r
 
 
-def run_generated(pipeline, seed):
-    b = generator.generate(seed)
-    r = Result(b.name, b.text(), b.status, b.kind)
+def run_generated(pipeline, origin, seed):
+    b = CLASSES[origin](seed)
+    r = Result(b.name, b.text(), b.status, b.kind, origin)
     r.bench = b
     return check(pipeline, r)
 
@@ -93,7 +100,7 @@ def run_regression(pipeline, path):
         text = f.read()
     status = solvers.expected_status(path)
     r = Result(os.path.relpath(path, HERE), text, status if status != "unknown" else None,
-               "regression")
+               "regression", REGRESSIONS)
     return check(pipeline, r)
 
 
@@ -154,33 +161,45 @@ def save_finding(folder, r, finding, reduced, comment):
     return stem + ".smt"
 
 
-class Tally:
+class Count:
+    """What the benchmarks of one origin (a generator class, the regressions) gave."""
+
     def __init__(self, side_names):
-        self.lock = threading.Lock()
-        self.side_names = side_names
-        self.generated = 0
+        self.benchmarks = 0
         self.kinds = collections.Counter()
         self.verdicts = {s: collections.Counter() for s in side_names}
         self.by_status = collections.Counter()  # (kind, side, verdict)
         self.compared = 0  # benchmarks with two or more definitive trusted answers
         self.agreements = 0
+        self.findings = collections.Counter()  # kind of finding -> number
+
+
+class Tally:
+    def __init__(self, side_names):
+        self.lock = threading.Lock()
+        self.side_names = side_names
+        self.origins = {}  # origin -> Count, in the order first seen
         self.untrusted = collections.Counter()
+
+    def count(self, origin):
+        return self.origins.setdefault(origin, Count(self.side_names))
 
     def add(self, r):
         with self.lock:
-            if r.kind != "regression":
-                self.generated += 1
-                self.kinds[r.kind] += 1
+            c = self.count(r.origin)
+            c.benchmarks += 1
+            c.kinds[r.kind] += 1
             for side, a in r.answers.items():
-                self.verdicts[side][a.verdict] += 1
-                self.by_status[(r.kind, side, a.verdict)] += 1
+                c.verdicts[side][a.verdict] += 1
+                c.by_status[(r.kind, side, a.verdict)] += 1
             for side, issue in r.untrusted.items():
                 self.untrusted[issue.name] += 1
             trusted = {s: v for s, v in sides.definitive(r.answers).items()
                        if s not in r.untrusted}
             if len(trusted) >= 2:
-                self.compared += 1
-                self.agreements += len(set(trusted.values())) == 1
+                c.compared += 1
+                c.agreements += len(set(trusted.values())) == 1
+            c.findings.update(k for k, _ in r.findings)
 
 
 def main():
@@ -188,6 +207,9 @@ def main():
     ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
     ap.add_argument("--seed", type=int, default=1, help="seed of the first benchmark")
     ap.add_argument("--count", type=int, default=100, help="benchmarks to generate")
+    ap.add_argument("--classes", default=",".join(CLASSES),
+                    help="generator classes, comma-separated, taken in turn (a class named "
+                         "twice comes twice as often): " + ", ".join(CLASSES))
     ap.add_argument("--time-budget", type=float, default=0,
                     help="seconds after which no further benchmark is started (0: no limit)")
     ap.add_argument("--timeout", type=int, default=2, help="seconds per solver run")
@@ -202,6 +224,11 @@ def main():
                     help="folder of benchmarks with a known status, run first")
     ap.add_argument("--verbose", action="store_true", help="one line per benchmark")
     args = ap.parse_args()
+    classes = [c.strip() for c in args.classes.split(",") if c.strip()]
+    unknown = [c for c in classes if c not in CLASSES]
+    if unknown or not classes:
+        ap.error(f"unknown generator class {', '.join(unknown) or '(none)'}; "
+                 f"known: {', '.join(CLASSES)}")
 
     missing = solvers.missing_solvers()
     if missing:
@@ -211,6 +238,8 @@ def main():
     print(f"differential: sides {', '.join(pipeline.sides)}"
           + ("" if pipeline.native else " (tarnwick has no --target cvc5)"))
     tally = Tally(pipeline.sides)
+    for c in classes:
+        tally.count(c)
     start = time.monotonic()
     results = []
 
@@ -226,7 +255,7 @@ def main():
         def generated(i):
             if args.time_budget and time.monotonic() - start > args.time_budget:
                 return None
-            r = run_generated(pipeline, args.seed * 1000000 + i)
+            r = run_generated(pipeline, classes[i % len(classes)], args.seed * 1000000 + i)
             tally.add(r)
             if args.verbose or r.findings:
                 print(line(r), flush=True)
@@ -269,23 +298,32 @@ def line(r):
 
 
 def print_summary(t, regressions, findings, elapsed):
-    print(f"differential: {t.generated} benchmarks generated in {elapsed:.0f} s "
-          f"({', '.join(f'{n} {k}' for k, n in sorted(t.kinds.items()))}), "
+    generated = {o: c for o, c in t.origins.items() if o != REGRESSIONS}
+    print(f"differential: {sum(c.benchmarks for c in generated.values())} benchmarks "
+          f"generated in {elapsed:.0f} s "
+          f"({', '.join(f'{o} {c.benchmarks}' for o, c in generated.items())}), "
           f"{regressions} regressions")
-    for side in t.side_names:
-        v = t.verdicts[side]
-        print(f"  {side}: {v['sat']} sat, {v['unsat']} unsat, {v['unknown']} unknown, "
-              f"{v['timeout']} timeout, {v['error']} not accepted")
-    for side in t.side_names:
-        known = [f"{k}: {t.by_status[(k, side, 'sat')]} sat, {t.by_status[(k, side, 'unsat')]}"
-                 f" unsat" for k in ("planted", "law", "free")]
-        print(f"  {side} by kind: " + "; ".join(known))
-    print(f"  compared (two or more definitive answers): {t.compared}, agreements "
-          f"{t.agreements}, disagreements {t.compared - t.agreements}")
+    for origin, c in t.origins.items():
+        kinds = ", ".join(f"{n} {k}" for k, n in sorted(c.kinds.items()))
+        print(f"{origin}: {c.benchmarks} benchmarks" + (f" ({kinds})" if kinds else ""))
+        for side in t.side_names:
+            v = c.verdicts[side]
+            print(f"  {side}: {v['sat']} sat, {v['unsat']} unsat, {v['unknown']} unknown, "
+                  f"{v['timeout']} timeout, {v['error']} not accepted")
+        if origin != REGRESSIONS:
+            for side in t.side_names:
+                known = [f"{k}: {c.by_status[(k, side, 'sat')]} sat, "
+                         f"{c.by_status[(k, side, 'unsat')]} unsat"
+                         for k in ("planted", "law", "free")]
+                print(f"  {side} by kind: " + "; ".join(known))
+        print(f"  compared (two or more definitive answers): {c.compared}, agreements "
+              f"{c.agreements}, disagreements {c.compared - c.agreements}")
+        print(f"  findings: {sum(c.findings.values())}" + (" (" + ", ".join(
+            f"{n} {k}" for k, n in sorted(c.findings.items())) + ")" if c.findings else ""))
     for name, n in sorted(t.untrusted.items()):
-        print(f"  answers left out for known issue {name}: {n}")
+        print(f"answers left out for known issue {name}: {n}")
     kinds = collections.Counter(f[0] for _, f in findings)
-    print(f"  findings: {len(findings)}" + (" (" + ", ".join(
+    print(f"findings: {len(findings)}" + (" (" + ", ".join(
         f"{n} {k}" for k, n in sorted(kinds.items())) + ")" if findings else ""))
 
 

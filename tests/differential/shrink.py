@@ -147,7 +147,9 @@ def names_in(t, out):
 
 
 def sort_names(s, out):
-    if s[0] == "U":
+    """Adds the declared sort names in s to out, and s with every sort inside it."""
+    out.add(s)
+    if s[0] in ("U", "App"):
         out.add(s[1])
     for c in sorts.components(s):
         sort_names(c, out)
@@ -178,7 +180,11 @@ def prune(decls, atoms):
     for t, _ in atoms:
         collect_sorts(t, needed)
     d.sorts = [n for n in decls.sorts if n in needed]
-    d.synonyms = {s: n for s, n in decls.synonyms.items() if all_in(s, needed, d.sorts)}
+    d.constructors = [(n, k) for n, k in decls.constructors if n in needed]
+    declared = d.sorts + [n for n, _ in d.constructors]
+    # A synonym of a sort that nothing has any more would only be printed.
+    d.synonyms = {s: n for s, n in decls.synonyms.items()
+                  if s in needed and all_in(s, declared)}
     return d
 
 
@@ -193,7 +199,7 @@ def collect_sorts(t, out):
             sort_names(v, out)
 
 
-def all_in(s, needed, declared):
+def all_in(s, declared):
     names = set()
     sort_names(s, names)
-    return names <= set(declared)
+    return {n for n in names if isinstance(n, str)} <= set(declared)

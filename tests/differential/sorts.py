@@ -1,9 +1,13 @@
 """Sorts of the extended language as tuples, their text, and the values of a model.
 
-A sort is ('Int',), ('Bool',), ('U', name) for a declared sort, ('Set', T), ('List', T),
-('Map', K, V) or ('Tuple', T1, ..., Tn). Values: int, bool, ('U', name, i) for the i-th
-element of a declared sort, frozenset for a set, tuple for a list or a tuple, and a
-frozenset of (key, value) pairs for a map, so that equal values compare equal.
+A sort is ('Int',), ('Bool',), ('U', name) for a declared sort, ('App', name, T1, ..., Tn)
+for a declared sort constructor applied to sorts, ('Set', T), ('List', T), ('Map', K, V) or
+('Tuple', T1, ..., Tn). Values: int, bool, ('U', name, i) for the i-th element of a
+declared sort, ('App', sort, i) for the i-th element of an applied constructor (each
+application is a sort of its own), frozenset for a set, tuple for a list or a tuple, and a
+frozenset of (key, value) pairs for a map, so that equal values compare equal. The number
+of elements of a declared sort is kept under its name, that of an application under the
+sort itself.
 """
 import itertools
 
@@ -27,6 +31,10 @@ def tuple_of(*ts):
     return ("Tuple",) + tuple(ts)
 
 
+def applied(name, *ts):
+    return ("App", name) + tuple(ts)
+
+
 def is_set(s):
     return s[0] == "Set"
 
@@ -45,6 +53,8 @@ def is_tuple(s):
 
 def components(s):
     """The sorts a sort is built from."""
+    if s[0] == "App":
+        return list(s[2:])
     return [] if s[0] in ("Int", "Bool", "U") else list(s[1:])
 
 
@@ -65,6 +75,8 @@ def text(s, synonyms=None, rng=None):
     if head == "U":
         return s[1]
     args = " ".join(text(c, synonyms, rng) for c in components(s))
+    if head == "App":
+        return f"({s[1]} {args})"
     if head == "Tuple":
         return f"((ind Tuple {len(s) - 1}) {args})"
     return f"({head} {args})"
@@ -81,6 +93,8 @@ def finite_domain(s, universes, limit=64):
         return [False, True]
     if head == "U":
         return [("U", s[1], i) for i in range(universes[s[1]])]
+    if head == "App":
+        return [("App", s, i) for i in range(universes[s])]
     if head == "Tuple":
         parts = [finite_domain(c, universes, limit) for c in components(s)]
         size = 1
@@ -116,6 +130,8 @@ def random_value(s, rng, universes, size=2):
         return rng.random() < 0.5
     if head == "U":
         return ("U", s[1], rng.randrange(universes[s[1]]))
+    if head == "App":
+        return ("App", s, rng.randrange(universes[s]))
     if head == "Tuple":
         return tuple(random_value(c, rng, universes, size) for c in components(s))
     n = rng.randint(0, size)
@@ -141,6 +157,8 @@ def value_text(v, s):
         return str(v)
     if head == "U":
         return f"{v[1]}#{v[2]}"
+    if head == "App":
+        return f"{text(s)}#{v[2]}"
     if head == "Tuple":
         return "(" + ", ".join(value_text(x, c) for x, c in zip(v, components(s))) + ")"
     if head == "List":

@@ -188,22 +188,37 @@ class Model:
         if op == "macro":
             params, body = self.macros[t.name]
             return self.value(body, dict(zip(params, a)))
-        if op == "head":
-            return a[0][0] if a[0] else self.choose(("head", t.sort), (), t.sort)
-        if op == "tail":
-            return a[0][1:] if a[0] else self.choose(("tail", t.sort), (), t.sort)
-        if op == "nth":
-            i, lst = a
-            if 0 <= i < len(lst):
-                return lst[i]
-            return self.choose(("nth", t.sort), (i, lst), t.sort)
-        if op == "apply":
-            m, key = a
-            for k, v in m:
-                if k == key:
-                    return v
-            return self.choose(("apply", t.sort), (m, key), t.sort)
+        if op in OPEN:
+            key = self.opened(t, a)
+            if key:
+                return self.choose(key[0], key[1], t.sort)
+            if op == "head":
+                return a[0][0]
+            if op == "tail":
+                return a[0][1:]
+            if op == "nth":
+                return a[1][a[0]]
+            return dict(a[0])[a[1]]
         raise ValueError(f"no meaning for {op}")
+
+    @staticmethod
+    def opened(t, a):
+        """(tag, arguments) under which the value of application t to the values a is chosen
+        when the language leaves it open, else None. The tag holds the sort that decides
+        the value (the list's element sort, the map sort), so that sorts never share one."""
+        op = t.op
+        if op == "head" and not a[0]:
+            return ("head", t.sort), ()
+        if op == "tail" and not a[0]:
+            return ("tail", t.sort), ()
+        if op == "nth" and not 0 <= a[0] < len(a[1]):
+            return ("nth", t.sort), tuple(a)
+        if op == "apply" and all(k != a[1] for k, _ in a[0]):
+            return ("apply", t.args[0].sort), tuple(a)
+        return None
+
+
+OPEN = ("head", "tail", "nth", "apply")
 
 
 def _chain(rel):
