@@ -148,14 +148,8 @@ bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const 
 }
 
 ExpressionSurvey::BoolOccurrence &ExpressionSurvey::factsOf(const Sort *sort) {
-  auto &recent = recentSorts.slotFor(sort);
-  if (recent.first == sort)
-    return *recent.second;
   auto found = sorts.find(sort);
-  BoolOccurrence &facts = found != sorts.end() ? found->second : addFacts(sort);
-  // The facts keep the sort alive, so its address stays its own.
-  recent = {sort, &facts};
-  return facts;
+  return found != sorts.end() ? found->second : addFacts(sort);
 }
 
 // Facts of a sort and of every argument sort not met before, arguments

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "absyn/Expression.h"
-#include "backend/RecentSorts.h"
 #include "resolver/TranslationObserver.h"
 
 #include <cstddef>
@@ -43,7 +42,6 @@ private:
   BoolOccurrence &addFacts(const SMTLibAbsyn::Sort *sort);
 
   std::unordered_map<const SMTLibAbsyn::Sort *, BoolOccurrence> sorts;
-  RecentSorts<std::pair<const SMTLibAbsyn::Sort *, BoolOccurrence *>> recentSorts;
 
   struct Frame {
     const SMTLibAbsyn::Expression *node;

@@ -37,16 +37,10 @@ Reflection::Reflection(const CountingPtr<Resolver::Benchmark> &benchmark)
       core(benchmark->theory ? benchmark->theory->coreTheory() : nullptr) {}
 
 CountingPtr<Sort> Reflection::reflectSort(const CountingPtr<Sort> &sort, bool topLevel) {
-  RecentSort &recent = recentSorts.slotFor(sort.get(), topLevel);
-  if (recent.sort == sort.get() && recent.topLevel == topLevel)
-    return recent.reflected;
   auto cached = reflectedSorts.find(sort.get());
-  CountingPtr<Sort> reflected = cached != reflectedSorts.end() && cached->second.reflected[topLevel]
-                                    ? cached->second.reflected[topLevel]
-                                    : reflectUncached(sort, topLevel);
-  // Both sorts are kept alive by reflectedSorts, so their addresses stay theirs.
-  recent = {sort.get(), topLevel, reflected.get()};
-  return reflected;
+  if (cached != reflectedSorts.end() && cached->second.reflected[topLevel])
+    return cached->second.reflected[topLevel];
+  return reflectUncached(sort, topLevel);
 }
 
 CountingPtr<Sort> Reflection::reflectUncached(const CountingPtr<Sort> &sort, bool topLevel) {

@@ -27,13 +27,8 @@ const SortFacts &SortCatalog::setFacts(const SortFacts &element) {
 
 
 const SortFacts &SortCatalog::facts(const Sort &sort) {
-  Recent &slot = recent.slotFor(&sort);
-  if (slot.sort == &sort)
-    return *slot.facts;
   auto found = known.find(&sort);
-  const SortFacts &result = found != known.end() ? *found->second.facts : compute(sort);
-  slot = {&sort, &result};
-  return result;
+  return found != known.end() ? *found->second.facts : compute(sort);
 }
 
 const SortFacts &SortCatalog::compute(const Sort &root) {
