@@ -9,7 +9,8 @@ using Space = SymbolTable::Space;
 const std::string &ListEncoding::helper(Helper which, const SortFacts &list) {
   std::string &name = helpers[list.sort.get()][static_cast<int>(which)];
   if (name.empty()) {
-    static constexpr const char *kBases[] = {"head_", "tail_", "nth_"}; // in Helper's order
+    // In the order of Helper.
+    static constexpr const char *kBases[] = {"head_", "tail_", "nth_"};
     static_assert(std::size(kBases) == kHelpers);
     name = symbols.freshSymbol(Space::Functions, kBases[static_cast<int>(which)] + list.ident);
     define(which, list, name);

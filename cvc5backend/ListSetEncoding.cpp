@@ -10,7 +10,8 @@ ListSetEncoding::ListSort &ListSetEncoding::entry(const SortFacts &list) {
   if (list.encodingEntry < 0) {
     ListSort made;
     made.list = &list;
-    static constexpr const char *kBases[] = {"inds_", "elems_", "positionOf_"}; // in Function's order
+    // In the order of Function.
+    static constexpr const char *kBases[] = {"inds_", "elems_", "positionOf_"};
     static_assert(std::size(kBases) == kFunctions);
     for (std::size_t i = 0; i < kFunctions; ++i)
       made.symbols[i] = symbols.freshSymbol(Space::Functions, kBases[i] + list.ident);
