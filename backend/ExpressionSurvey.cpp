@@ -1,6 +1,7 @@
 #include "backend/ExpressionSurvey.h"
 
 #include "absyn/BorrowedChildren.h"
+#include "absyn/SortWalk.h"
 #include "backend/FunctionContextComputer.h"
 #include "theories/ClassifiedDispatch.h"
 #include "theories/Theory.h"
@@ -146,46 +147,26 @@ bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const 
   return kept;
 }
 
-ExpressionSurvey::SortFacts &ExpressionSurvey::factsOf(const Sort *sort) {
-  auto &recent = recentSorts.slotFor(sort);
-  if (recent.first == sort)
-    return *recent.second;
+ExpressionSurvey::BoolOccurrence &ExpressionSurvey::factsOf(const Sort *sort) {
   auto found = sorts.find(sort);
-  SortFacts &facts = found != sorts.end() ? found->second : addFacts(sort);
-  // The facts keep the sort alive, so its address stays its own.
-  recent = {sort, &facts};
-  return facts;
+  return found != sorts.end() ? found->second : addFacts(sort);
 }
 
 // Facts of a sort and of every argument sort not met before, arguments
-// first, on an explicit stack.
-ExpressionSurvey::SortFacts &ExpressionSurvey::addFacts(const Sort *sort) {
-  struct SortFrame {
-    const Sort *sort;
-    std::size_t nextArg;
-  };
-  std::vector<SortFrame> pending{{sort, 0}};
-  while (!pending.empty()) {
-    SortFrame &frame = pending.back();
-    const Sort *current = frame.sort;
-    if (frame.nextArg < current->args.size()) {
-      const Sort *arg = current->args[frame.nextArg++].get();
-      if (!sorts.count(arg))
-        pending.push_back({arg, 0});
-      continue;
-    }
-    pending.pop_back();
-    if (sorts.count(current))
-      continue;
-    bool argsBoolFree = true;
-    for (const auto &arg : current->args)
-      argsBoolFree = argsBoolFree && sorts.at(arg.get()).boolFree;
-    SortFacts facts;
-    facts.sort = const_cast<Sort *>(current);
-    facts.argsBoolFree = argsBoolFree;
-    facts.boolFree = argsBoolFree && !current->equals(*SMTLibAbsyn::boolSort);
-    sorts.emplace(current, std::move(facts));
-  }
+// first.
+ExpressionSurvey::BoolOccurrence &ExpressionSurvey::addFacts(const Sort *sort) {
+  SMTLibAbsyn::visitSortsPostOrder(
+      *sort, [this](const Sort &s) { return sorts.count(&s) != 0; },
+      [this](const Sort &current) {
+        bool argsBoolFree = true;
+        for (const auto &arg : current.args)
+          argsBoolFree = argsBoolFree && sorts.at(arg.get()).boolFree;
+        BoolOccurrence facts;
+        facts.sort = const_cast<Sort *>(&current);
+        facts.argsBoolFree = argsBoolFree;
+        facts.boolFree = argsBoolFree && !current.equals(*SMTLibAbsyn::boolSort);
+        sorts.emplace(&current, std::move(facts));
+      });
   return sorts.at(sort);
 }
 

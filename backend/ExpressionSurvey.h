@@ -1,7 +1,6 @@
 #pragma once
 
 #include "absyn/Expression.h"
-#include "backend/RecentSorts.h"
 #include "resolver/TranslationObserver.h"
 
 #include <cstddef>
@@ -29,7 +28,8 @@ public:
   void survey(Theories::Theory &theory, const SMTLibAbsyn::Expression &expression);
 
 private:
-  struct SortFacts {
+  // Where Bool occurs in a sort: what reflection changes in it.
+  struct BoolOccurrence {
     CountingPtr<SMTLibAbsyn::Sort> sort; // keeps the key's address its own
     bool boolFree = false;               // no Bool anywhere in the sort
     bool argsBoolFree = false;           // no Bool inside its arguments
@@ -38,11 +38,10 @@ private:
   SMTLibAbsyn::Expression::ReflectionStatus statusOf(Theories::Theory &theory,
                                                      const SMTLibAbsyn::Expression &node);
   bool functionKeptByReflection(Theories::Theory &theory, const SMTLibAbsyn::FunctionApp &app);
-  SortFacts &factsOf(const SMTLibAbsyn::Sort *sort);
-  SortFacts &addFacts(const SMTLibAbsyn::Sort *sort);
+  BoolOccurrence &factsOf(const SMTLibAbsyn::Sort *sort);
+  BoolOccurrence &addFacts(const SMTLibAbsyn::Sort *sort);
 
-  std::unordered_map<const SMTLibAbsyn::Sort *, SortFacts> sorts;
-  RecentSorts<std::pair<const SMTLibAbsyn::Sort *, SortFacts *>> recentSorts;
+  std::unordered_map<const SMTLibAbsyn::Sort *, BoolOccurrence> sorts;
 
   struct Frame {
     const SMTLibAbsyn::Expression *node;

@@ -124,14 +124,9 @@ void NameMangler::writeSort(OutputBuffer &out, const CountingPtr<SMTLibAbsyn::So
 }
 
 const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort) {
-  RecentSortName &recent = recentSortNames.slotFor(sort.get());
-  if (recent.sort == sort.get())
-    return *recent.name;
   auto known = sortNames.find(sort.get());
-  if (known != sortNames.end()) {
-    recent = {sort.get(), &known->second.second};
+  if (known != sortNames.end())
     return known->second.second;
-  }
 
   // The identifier is the pre-order of the sort's constructor names joined
   // by '_', written in one pass with an explicit stack, so a deep sort
@@ -148,10 +143,7 @@ const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &s
       stack.emplace_back(arg->get(), true);
   }
   // The map's nodes stay where they are, and its key keeps the sort alive.
-  const std::string &name =
-      sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
-  recent = {sort.get(), &name};
-  return name;
+  return sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
 }
 
 } // namespace SMTBackend

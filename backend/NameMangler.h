@@ -4,7 +4,6 @@
 #include "absyn/MonoFunction.h"
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
-#include "backend/RecentSorts.h"
 #include "driver/StableStringMap.h"
 
 #include <cstddef>
@@ -77,13 +76,6 @@ private:
   std::unordered_map<const SMTLibAbsyn::Sort *,
                      std::pair<CountingPtr<SMTLibAbsyn::Sort>, std::string>>
       sortNames;
-  // A few of those, checked first: declarations and operations ask for
-  // the same few sorts again and again.
-  struct RecentSortName {
-    const SMTLibAbsyn::Sort *sort = nullptr;
-    const std::string *name = nullptr;
-  };
-  RecentSorts<RecentSortName> recentSortNames;
 };
 
 } // namespace SMTBackend

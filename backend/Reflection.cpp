@@ -1,6 +1,7 @@
 #include "backend/Reflection.h"
 
 #include "absyn/BorrowedChildren.h"
+#include "absyn/SortWalk.h"
 #include "backend/ReflectionVisitors.h"
 #include "resolver/TranslationException.h"
 #include "theories/Empty.h"
@@ -36,64 +37,37 @@ Reflection::Reflection(const CountingPtr<Resolver::Benchmark> &benchmark)
       core(benchmark->theory ? benchmark->theory->coreTheory() : nullptr) {}
 
 CountingPtr<Sort> Reflection::reflectSort(const CountingPtr<Sort> &sort, bool topLevel) {
-  RecentSort &recent = recentSorts.slotFor(sort.get(), topLevel);
-  if (recent.sort == sort.get() && recent.topLevel == topLevel)
-    return recent.reflected;
   auto cached = reflectedSorts.find(sort.get());
-  CountingPtr<Sort> reflected = cached != reflectedSorts.end() && cached->second.reflected[topLevel]
-                                    ? cached->second.reflected[topLevel]
-                                    : reflectUncached(sort, topLevel);
-  // Both sorts are kept alive by reflectedSorts, so their addresses stay theirs.
-  recent = {sort.get(), topLevel, reflected.get()};
-  return reflected;
+  if (cached != reflectedSorts.end() && cached->second.reflected[topLevel])
+    return cached->second.reflected[topLevel];
+  return reflectUncached(sort, topLevel);
 }
 
 CountingPtr<Sort> Reflection::reflectUncached(const CountingPtr<Sort> &sort, bool topLevel) {
   // Every argument position is a position of data, so the arguments are
-  // reflected with topLevel true; that result is computed bottom-up for
-  // all sub-sorts with an explicit stack and cached by sort object.
-  auto insideReflected = [&](Sort *s) -> CountingPtr<Sort> & {
-    auto &entry = reflectedSorts[s];
+  // reflected with topLevel true; that result is made for all sub-sorts,
+  // arguments first, and cached by sort object.
+  auto insideReflected = [&](const Sort &s) -> CountingPtr<Sort> & {
+    auto &entry = reflectedSorts[&s];
     if (!entry.sort)
-      entry.sort = s;
+      entry.sort = const_cast<Sort *>(&s);
     return entry.reflected[1];
   };
-  struct Frame {
-    Sort *sort;
-    std::size_t nextArg;
+  auto withReflectedArgs = [&](const Sort &s) {
+    Sort::Args args;
+    args.reserve(s.args.size());
+    for (const auto &arg : s.args)
+      args.push_back(insideReflected(*arg));
+    return const_cast<Sort &>(s).withArgs(args);
   };
-  std::vector<Frame> stack{{sort.get(), 0}};
-  while (!stack.empty()) {
-    Frame &frame = stack.back();
-    Sort *current = frame.sort;
-    if (frame.nextArg < current->args.size()) {
-      Sort *arg = current->args[frame.nextArg++].get();
-      if (!insideReflected(arg))
-        stack.push_back({arg, 0});
-      continue;
-    }
-    stack.pop_back();
-    CountingPtr<Sort> &slot = insideReflected(current);
-    if (slot)
-      continue;
-    if (isBool(*current)) {
-      slot = reflectedBool;
-      continue;
-    }
-    Sort::Args args;
-    args.reserve(current->args.size());
-    for (const auto &arg : current->args)
-      args.push_back(insideReflected(arg.get()));
-    slot = current->withArgs(args);
-  }
+  SMTLibAbsyn::visitSortsPostOrder(
+      *sort, [&](const Sort &s) { return bool(insideReflected(s)); },
+      [&](const Sort &s) {
+        insideReflected(s) = isBool(s) ? reflectedBool : withReflectedArgs(s);
+      });
   auto &entry = reflectedSorts[sort.get()];
-  if (!topLevel && !entry.reflected[0]) {
-    Sort::Args args;
-    args.reserve(sort->args.size());
-    for (const auto &arg : sort->args)
-      args.push_back(insideReflected(arg.get()));
-    entry.reflected[0] = sort->withArgs(args);
-  }
+  if (!topLevel && !entry.reflected[0])
+    entry.reflected[0] = withReflectedArgs(*sort);
   return entry.reflected[topLevel];
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "absyn/Expression.h"
-#include "backend/RecentSorts.h"
 #include "resolver/Benchmark.h"
 
 #include <cstddef>
@@ -96,14 +95,6 @@ private:
     CountingPtr<SMTLibAbsyn::Sort> reflected[2]; // [topLevel]
   };
   std::unordered_map<const SMTLibAbsyn::Sort *, CachedSort> reflectedSorts;
-  // A few answers of reflectSort, checked first: it is
-  // asked at every application, and a benchmark has few distinct sorts.
-  struct RecentSort {
-    const SMTLibAbsyn::Sort *sort = nullptr;
-    bool topLevel = false;
-    SMTLibAbsyn::Sort *reflected = nullptr;
-  };
-  RecentSorts<RecentSort, 2> recentSorts; // a slot for each topLevel
 };
 
 } // namespace SMTBackend

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint32_t kMany = std::numeric_limits<std::uint32_t>::max();
 
-constexpr std::array<Operator, 26> kOperators = {{
+constexpr auto kOperators = std::to_array<Operator>({
     {"true", "true", OperatorKind::Constant, 0, 0},
     {"false", "false", OperatorKind::Constant, 0, 0},
     {"not", "not", OperatorKind::Plain, 1, 1},
@@ -39,7 +39,7 @@ constexpr std::array<Operator, 26> kOperators = {{
     {">=", ">=", OperatorKind::Plain, 2, kMany},
     {"select", "select", OperatorKind::Plain, 2, 2},
     {"store", "store", OperatorKind::Plain, 3, 3},
-}};
+});
 
 constexpr std::array<std::string_view, kOperators.size()> operatorNames() {
   std::array<std::string_view, kOperators.size()> names{};

@@ -9,12 +9,13 @@ namespace Converter {
 
 namespace {
 
-constexpr NameSet smt1Words(std::array<std::string_view, 15>{
-    "true", "false", "not", "implies", "if_then_else", "and", "or", "xor", "iff", "ite", "distinct",
-    "exists", "forall", "let", "flet"});
+constexpr NameSet smt1Words(std::to_array<std::string_view>({"true", "false", "not", "implies",
+                                                             "if_then_else", "and", "or", "xor",
+                                                             "iff", "ite", "distinct", "exists",
+                                                             "forall", "let", "flet"}));
 
-constexpr NameSet predefinedArith(std::array<std::string_view, 9>{"=", "<", "<=", ">", ">=", "+",
-                                                                  "-", "*", "~"});
+constexpr NameSet predefinedArith(std::to_array<std::string_view>({"=", "<", "<=", ">", ">=", "+",
+                                                                   "-", "*", "~"}));
 
 } // namespace
 

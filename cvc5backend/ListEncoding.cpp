@@ -1,5 +1,7 @@
 #include "cvc5backend/ListEncoding.h"
 
+#include <iterator>
+
 namespace Cvc5Backend {
 
 using Space = SymbolTable::Space;
@@ -7,7 +9,9 @@ using Space = SymbolTable::Space;
 const std::string &ListEncoding::helper(Helper which, const SortFacts &list) {
   std::string &name = helpers[list.sort.get()][static_cast<int>(which)];
   if (name.empty()) {
-    static const char *const kBases[] = {"head_", "tail_", "nth_"};
+    // In the order of Helper.
+    static constexpr const char *kBases[] = {"head_", "tail_", "nth_"};
+    static_assert(std::size(kBases) == kHelpers);
     name = symbols.freshSymbol(Space::Functions, kBases[static_cast<int>(which)] + list.ident);
     define(which, list, name);
   }

@@ -31,6 +31,7 @@ public:
       : sorts(sorts), symbols(symbols), prelude(prelude), options(options) {}
 
   enum class Helper { Head, Tail, Nth };
+  static constexpr std::size_t kHelpers = static_cast<std::size_t>(Helper::Nth) + 1;
   // The symbol of the helper for the list sort list, defined on first use.
   const std::string &helper(Helper which, const SortFacts &list);
 
@@ -44,7 +45,7 @@ private:
   SymbolTable &symbols;
   OutputBuffer &prelude;
   ScriptOptions &options;
-  std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, 3>> helpers;
+  std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, kHelpers>> helpers;
 };
 
 } // namespace Cvc5Backend

@@ -1,5 +1,7 @@
 #include "cvc5backend/ListSetEncoding.h"
 
+#include <iterator>
+
 namespace Cvc5Backend {
 
 using Space = SymbolTable::Space;
@@ -8,8 +10,10 @@ ListSetEncoding::ListSort &ListSetEncoding::entry(const SortFacts &list) {
   if (list.encodingEntry < 0) {
     ListSort made;
     made.list = &list;
-    static const char *const kBases[] = {"inds_", "elems_", "positionOf_"};
-    for (int i = 0; i < 3; ++i)
+    // In the order of Function.
+    static constexpr const char *kBases[] = {"inds_", "elems_", "positionOf_"};
+    static_assert(std::size(kBases) == kFunctions);
+    for (std::size_t i = 0; i < kFunctions; ++i)
       made.symbols[i] = symbols.freshSymbol(Space::Functions, kBases[i] + list.ident);
     list.encodingEntry = static_cast<std::int32_t>(listSorts.size());
     listSorts.push_back(std::move(made));

@@ -28,6 +28,7 @@ using SMTBackend::OutputBuffer;
 class ListSetEncoding {
 public:
   enum class Function { Inds, Elems, PositionOf };
+  static constexpr std::size_t kFunctions = static_cast<std::size_t>(Function::PositionOf) + 1;
 
   ListSetEncoding(SortCatalog &sorts, SetEncoding &sets, SymbolTable &symbols)
       : sorts(sorts), sets(sets), symbols(symbols) {}
@@ -53,7 +54,7 @@ private:
   };
   struct ListSort {
     const SortFacts *list;
-    std::array<std::string, 3> symbols;
+    std::array<std::string, kFunctions> symbols;
     bool open = false; // applied to a list that is not a closed term
     Applied inds, elems;
     // (function applied) = (set.insert/union ...) by cases on the list

@@ -1,14 +1,17 @@
 #include "cvc5backend/MapEncoding.h"
 
+#include <iterator>
+
 namespace Cvc5Backend {
 
 using Space = SymbolTable::Space;
 
 namespace {
 
-constexpr const char *kBases[MapEncoding::kFunctions] = {
-    "emptyMap_", "apply_", "overwrite_", "domain_", "range_",
-    "restrict_", "subtract_", "witness_", "keyOf_"};
+// In the order of MapEncoding::Function.
+constexpr const char *kBases[] = {"emptyMap_", "apply_",    "overwrite_", "domain_", "range_",
+                                  "restrict_", "subtract_", "witness_",   "keyOf_"};
+static_assert(std::size(kBases) == MapEncoding::kFunctions);
 
 } // namespace
 

@@ -33,7 +33,7 @@ public:
     Witness,
     KeyOf,
   };
-  static constexpr int kFunctions = 9;
+  static constexpr int kFunctions = static_cast<int>(Function::KeyOf) + 1; // KeyOf is the last
 
   // Takes what printing saw of maps: terms of map sorts (text) and map
   // operations (texts of the result and the arguments), closed or not.

@@ -1,5 +1,7 @@
 #include "cvc5backend/SortCatalog.h"
 
+#include "absyn/SortWalk.h"
+
 #include <algorithm>
 
 namespace Cvc5Backend {
@@ -25,47 +27,27 @@ const SortFacts &SortCatalog::setFacts(const SortFacts &element) {
 
 
 const SortFacts &SortCatalog::facts(const Sort &sort) {
-  Recent &slot = recent.slotFor(&sort);
-  if (slot.sort == &sort)
-    return *slot.facts;
   auto found = known.find(&sort);
-  const SortFacts &result = found != known.end() ? *found->second.facts : compute(sort);
-  slot = {&sort, &result};
-  return result;
+  return found != known.end() ? *found->second.facts : compute(sort);
 }
 
 const SortFacts &SortCatalog::compute(const Sort &root) {
-  // Post-order over the sort tree with an explicit stack: a sort's facts
-  // are made once those of all of its arguments exist.
-  struct Frame {
-    const Sort *sort;
-    std::size_t nextArg;
-  };
-  std::vector<Frame> stack{{&root, 0}};
-  while (!stack.empty()) {
-    Frame &frame = stack.back();
-    if (frame.nextArg < frame.sort->args.size()) {
-      const Sort *arg = frame.sort->args[frame.nextArg++].get();
-      if (!known.count(arg))
-        stack.push_back({arg, 0});
-      continue;
-    }
-    const Sort *sort = frame.sort;
-    stack.pop_back();
-    if (known.count(sort))
-      continue;
-    auto [entry, isNew] = byStructure.try_emplace(structureKey(*sort));
-    known.emplace(sort, Known{const_cast<Sort *>(sort), &entry->second});
-    if (!isNew)
-      continue;
-    SortFacts &facts = entry->second;
-    facts.sort = const_cast<Sort *>(sort);
-    describe(facts);
-    keepApart(facts);
-    if (facts.kind == SortKind::Map)
-      mapSortsMet.push_back(&facts);
-    nestedMaps.insert(facts.innerMaps.begin(), facts.innerMaps.end());
-  }
+  // A sort's facts are made once those of all of its arguments exist.
+  SMTLibAbsyn::visitSortsPostOrder(
+      root, [this](const Sort &sort) { return known.count(&sort) != 0; },
+      [this](const Sort &sort) {
+        auto [entry, isNew] = byStructure.try_emplace(structureKey(sort));
+        known.emplace(&sort, Known{const_cast<Sort *>(&sort), &entry->second});
+        if (!isNew)
+          return;
+        SortFacts &facts = entry->second;
+        facts.sort = const_cast<Sort *>(&sort);
+        describe(facts);
+        keepApart(facts);
+        if (facts.kind == SortKind::Map)
+          mapSortsMet.push_back(&facts);
+        nestedMaps.insert(facts.innerMaps.begin(), facts.innerMaps.end());
+      });
   return *known.at(&root).facts;
 }
 

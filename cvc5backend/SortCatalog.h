@@ -2,7 +2,6 @@
 
 #include "absyn/Sort.h"
 #include "backend/OutputBuffer.h"
-#include "backend/RecentSorts.h"
 #include "cvc5backend/SymbolTable.h"
 #include "theories/TheorySortCtors.h"
 
@@ -104,11 +103,6 @@ private:
   std::unordered_map<std::string, SortFacts> byStructure;
   // The first sort of each text in the script.
   std::unordered_map<std::string, const SortFacts *> byText;
-  struct Recent {
-    const SMTLibAbsyn::Sort *sort = nullptr;
-    const SortFacts *facts = nullptr;
-  };
-  SMTBackend::RecentSorts<Recent> recent;
   std::unordered_map<const SMTLibAbsyn::Sort *, const SortFacts *> setsOf;
   const CountingPtr<SMTLibAbsyn::Sort> heldInt;
   std::vector<const SortFacts *> mapSortsMet;
