@@ -2,7 +2,7 @@
 # compared (tests/differential/run_differential.py). Seeded, and bounded to about two
 # minutes on two cores; the solvers are outside the sanitizers' reach, so the sanitizer
 # pass skips it with the other slow tests.
-if(TARGET smt1to2)
+if(TARGET smt1to2 AND TARGET tarnwick-solve)
   add_test(NAME differential
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/differential/run_differential.py
             --bin-dir $<TARGET_FILE_DIR:tarnwick> --seed 1 --count 120 --time-budget 100

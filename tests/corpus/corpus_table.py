@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Per-logic results of the corpus: every benchmark under this folder (one subfolder per
-logic) goes through tarnwick, smt1to2, z3 and cvc5 as in tests/solvers/run_solvers.py
-(which is also the test that runs the corpus), and one markdown table per logic is printed:
-for each solver the unsat benchmarks proved, the sat ones proved, unknown answers, runs
-stopped by the time limit, wrong answers and the median time of the proofs, followed by
-the unsat benchmarks a solver did not prove.
+logic) goes through tarnwick-solve (tarnwick, smt1to2, z3 and cvc5) as in
+tests/solvers/run_solvers.py (which is also the test that runs the corpus), and one
+markdown table per logic is printed: for each solver the unsat benchmarks proved, the sat
+ones proved, unknown answers, runs stopped by the time limit, wrong answers and the median
+time of the proofs, followed by the unsat benchmarks a solver did not prove.
 
     python3 tests/corpus/corpus_table.py --bin-dir build/release --jobs 1
 
@@ -17,7 +17,6 @@ followed by the sat benchmarks not answered and the unsat ones no run proved:
     python3 tests/corpus/corpus_table.py --bin-dir build/release --target cvc5 --jobs 4
 """
 import argparse
-import concurrent.futures
 import os
 import statistics
 import sys
@@ -107,9 +106,11 @@ def target_table(outcomes):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
-    ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run")
-    ap.add_argument("--jobs", type=int, default=1, help="benchmarks run at once")
+    ap.add_argument("--bin-dir", required=True,
+                    help="folder with tarnwick-solve, tarnwick and smt1to2")
+    ap.add_argument("--timeout", type=float, default=10,
+                    help="seconds per solver run, translation included")
+    ap.add_argument("--jobs", type=int, default=1, help="solver runs at once")
     ap.add_argument("--target", choices=("auflia", "cvc5"), default="auflia")
     ap.add_argument("folders", nargs="*", help="with --target cvc5: the benchmark folders")
     args = ap.parse_args()
@@ -119,17 +120,15 @@ def main():
     if args.target == "cvc5":
         folders = args.folders or [HERE, os.path.join(HERE, "..", "solvers")]
         paths = [p for f in folders for p in solvers.find_files(f, ".smt")]
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-            pairs = list(pool.map(lambda p: (run_solvers.run_one(p, args.bin_dir, args.timeout),
-                                             run_solvers.run_one(p, args.bin_dir, args.timeout,
-                                                                 "cvc5")), paths))
+        runs = run_solvers.run_targets(paths, args.bin_dir, args.timeout, ("auflia", "cvc5"),
+                                       args.jobs)
+        pairs = [(run["auflia"], run["cvc5"]) for run in runs]
         text, failed = target_table(pairs)
         print(text)
         return 1 if failed else 0
     paths = solvers.find_files(HERE, ".smt")
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        outcomes = list(pool.map(lambda p: run_solvers.run_one(p, args.bin_dir, args.timeout),
-                                 paths))
+    outcomes = [run["auflia"] for run in run_solvers.run_targets(paths, args.bin_dir,
+                                                                 args.timeout, jobs=args.jobs)]
     failed = [o for o in outcomes if o.failure]
     for o in failed:
         print(f"FAIL {os.path.relpath(o.path, HERE)}: {o.failure}")
