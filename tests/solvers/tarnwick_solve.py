@@ -98,19 +98,21 @@ def run(bin_dir, files, seconds, solvers, options=()):
                          + err)
     results = [read_line(line) for line in lines]
     for path, result in zip(files, results):
+        if result.file != path:
+            raise SolveError(f"tarnwick-solve wrote the line of {result.file} for {path}")
         missing = [s for s in solvers if s not in result.answers]
-        if result.file != path or missing:
-            raise SolveError(f"no answer of {', '.join(missing) or 'any solver'} for {path}: "
-                             + err)
+        if missing:
+            raise SolveError(f"no answer of {', '.join(missing)} for {path}: {err}")
     return results
 
 
 def run_each(bin_dir, files, seconds, solvers, processes=1, options=()):
     """As run, from runs of one solver each on a batch of files, `processes` runs at once.
-    Exactly `processes` solvers are then at work at any time, where a run of several solvers
-    would leave a core idle from the end of its first solver to the end of its last."""
+    So `processes` solvers are at work until the last batches, where a run of several
+    solvers would leave a core idle from the end of its first solver to that of its last."""
     processes = max(1, processes)
-    # Several batches a run, so that a batch of slow benchmarks does not end last alone.
+    # About four batches a process, so that a batch of slow benchmarks does not run on
+    # alone at the end.
     size = max(1, len(files) * len(solvers) // (processes * 4))
     tasks = [(solver, files[i:i + size]) for solver in solvers
              for i in range(0, len(files), size)]
