@@ -116,8 +116,12 @@ def main():
         return 1
 
     start = time.monotonic()
-    outcomes = [o[args.target] for o in run_targets(paths, args.bin_dir, args.timeout,
-                                                     (args.target,), args.jobs)]
+    try:
+        outcomes = [o[args.target] for o in run_targets(paths, args.bin_dir, args.timeout,
+                                                         (args.target,), args.jobs)]
+    except tarnwick_solve.SolveError as e:
+        print(f"solvers: {e}")
+        return 1
 
     # One check per benchmark and solver; a benchmark that never reaches the solvers fails once.
     passed = failures = 0

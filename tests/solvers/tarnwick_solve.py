@@ -89,6 +89,8 @@ def run(bin_dir, files, seconds, solvers, options=()):
                               timeout=len(files) * (seconds + 30) + 60)
     except subprocess.TimeoutExpired:
         raise SolveError(f"tarnwick-solve did not end: {' '.join(argv)}") from None
+    except OSError as e:
+        raise SolveError(f"cannot start {argv[0]}: {e.strerror}") from None
     err = done.stderr.decode(errors="replace").strip()
     if done.returncode == FAILED or done.returncode < 0:
         raise SolveError(f"tarnwick-solve ended with status {done.returncode}: {err}")
