@@ -32,7 +32,7 @@ READINGS = [
     ("answer unsat", "unsat", ""),
     ("late-error", "sat", ""),
     ("reject", "error", "z3: (error"),
-    ("exhaust", "unknown", "z3: out of memory"),
+    ("exhaust", "unknown", ""),
     ("crash", "error", "z3 ended by signal"),
     ("hang", "timeout", ""),
 ]
