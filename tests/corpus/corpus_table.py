@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Per-logic results of the corpus: every benchmark under this folder (one subfolder per
-logic) goes through tarnwick, smt1to2, z3 and cvc5 as in tests/solvers/run_solvers.py
-(which is also the test that runs the corpus), and one markdown table per logic is printed:
-for each solver the unsat benchmarks proved, the sat ones proved, unknown answers, runs
-stopped by the time limit, wrong answers and the median time of the proofs, followed by
-the unsat benchmarks a solver did not prove.
+logic) goes through tarnwick-solve (tarnwick, smt1to2, z3 and cvc5) as in
+tests/solvers/run_solvers.py (which is also the test that runs the corpus), and one
+markdown table per logic is printed: for each solver the unsat benchmarks proved, the sat
+ones proved, unknown answers, runs stopped by the time limit, wrong answers and the median
+time of the proofs, followed by the unsat benchmarks a solver did not prove.
 
     python3 tests/corpus/corpus_table.py --bin-dir build/release --jobs 1
 
@@ -191,9 +191,11 @@ def run_target(args):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2 (and tarnwick-solve)")
-    ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run (with --target cvc5: per benchmark)")
-    ap.add_argument("--jobs", type=int, default=1, help="benchmarks run at once")
+    ap.add_argument("--bin-dir", required=True,
+                    help="folder with tarnwick-solve, tarnwick and smt1to2")
+    ap.add_argument("--timeout", type=float, default=10,
+                    help="seconds per solver run, translation included (with --target cvc5: per benchmark)")
+    ap.add_argument("--jobs", type=int, default=1, help="solver runs at once")
     ap.add_argument("--target", choices=("auflia", "cvc5"), default="auflia")
     ap.add_argument("--against", metavar="LABEL=DIR",
                     help="with --target cvc5: another build's folder, run in the same run")
@@ -205,9 +207,8 @@ def main():
     if args.target == "cvc5":
         return run_target(args)
     paths = solvers.find_files(HERE, ".smt")
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        outcomes = list(pool.map(lambda p: run_solvers.run_one(p, args.bin_dir, args.timeout),
-                                 paths))
+    outcomes = [run["auflia"] for run in run_solvers.run_targets(paths, args.bin_dir,
+                                                                 args.timeout, jobs=args.jobs)]
     failed = [o for o in outcomes if o.failure]
     for o in failed:
         print(f"FAIL {os.path.relpath(o.path, HERE)}: {o.failure}")

@@ -108,15 +108,13 @@ def property_of(pipeline, r, finding):
     """The predicate that a reduced variant must keep, and the sides it needs."""
     kind = finding[0]
     if kind == "translation":
-        stage = r.failure.stage
+        # The original's failure as the translation alone reports it, as for each variant.
+        original = pipeline.translation_failure(r.text)
 
         def keeps(text):
-            try:
-                pipeline.translate(text)
-                return False
-            except sides.TranslationFailure as e:
-                return e.stage == stage and first_line(e.message) == first_line(
-                    r.failure.message)
+            e = pipeline.translation_failure(text)
+            return bool(original and e) and e.stage == original.stage and first_line(
+                e.message) == first_line(original.message)
         return keeps
     wanted = {s: a.verdict for s, a in r.answers.items()
               if a.verdict in ("sat", "unsat", "error") and s not in r.untrusted}
@@ -204,7 +202,8 @@ class Tally:
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
+    ap.add_argument("--bin-dir", required=True,
+                    help="folder with tarnwick-solve, tarnwick and smt1to2")
     ap.add_argument("--seed", type=int, default=1, help="seed of the first benchmark")
     ap.add_argument("--count", type=int, default=100, help="benchmarks to generate")
     ap.add_argument("--classes", default=",".join(CLASSES),

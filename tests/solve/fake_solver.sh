@@ -41,6 +41,11 @@ reject) # rejects a command, then answers
   echo '(error "line 1 column 2: unknown command")'
   echo sat
   ;;
+late-error) # answers, then rejects a later command
+  cat > /dev/null
+  echo sat
+  echo '(error "line 3 column 12: unknown constant y")'
+  ;;
 exhaust) # runs out of memory
   cat > /dev/null
   echo '(error "out of memory")'

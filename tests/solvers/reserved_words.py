@@ -124,10 +124,25 @@ def refusal(bin_dir, seconds, role, logic, output, solver, words):
     script, why = translate(bin_dir, output, benchmark(role, logic, words))
     if script is None:
         return why
-    answer = solvers.run_solver(solver, script, seconds)
-    if answer.verdict in ("sat", "unsat", "unknown", "timeout"):
+    return solver_refusal(solver, script, seconds)
+
+
+def solver_refusal(solver, script, seconds):
+    """What the solver says against the script, or None when it reads it. Only reading is
+    asked here, not an answer, so the solver runs on the script itself."""
+    if solver == "z3":
+        argv = ["z3", "-smt2", "-in", f"-T:{seconds}"]
+    else:
+        argv = ["cvc5", "--lang", "smt2", f"--tlimit={int(seconds * 1000)}"]
+    try:
+        run = subprocess.run(argv, input=script, capture_output=True, timeout=seconds + 30)
+    except subprocess.TimeoutExpired:
+        return None  # a script is read before its check-sat starts
+    out = (run.stdout + run.stderr).decode(errors="replace")
+    if "(error" not in out and "rror:" not in out:
         return None
-    return f"{solver} answered {answer.verdict}: " + answer.text.splitlines()[0][:200]
+    first = [line for line in out.splitlines() if "rror" in line][0]
+    return f"{solver} refused it: " + first[:200]
 
 
 def blame(check, words):

@@ -1,26 +1,24 @@
 #!/usr/bin/env python3
 """End-to-end solver test: every benchmark of the extended language in this folder
 (one subfolder per logic, NAME.smt with its expected answer in a :status attribute) goes
-through tarnwick, then smt1to2, then z3 and cvc5 with a time limit; with --target cvc5
-through tarnwick --target cvc5 and then cvc5 alone.
+through tarnwick-solve, which runs tarnwick, then smt1to2, then z3 and cvc5 with a time limit;
+with --target cvc5 tarnwick --target cvc5 and then cvc5 alone (its cvc5-native solver).
 
 Fails when a stage rejects its input (tarnwick or smt1to2 reports an error, or a solver
 does not accept the script) or when a solver answers the opposite of the expected status.
 An unknown answer or a timeout is no failure. Prints one line per benchmark and solver and
 a summary per solver; --markdown prints the summary as the table kept in bench/RESULTS.md.
 
-Exits with 77 (skipped) while tarnwick writes no output for any benchmark, and when a
-solver is missing (scripts/install-deps.sh installs both).
+Exits with 77 (skipped) when a solver is missing (scripts/install-deps.sh installs both).
 """
 import argparse
-import concurrent.futures
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import solvers  # noqa: E402
+import tarnwick_solve  # noqa: E402
 
 SKIPPED = 77
 
@@ -30,39 +28,34 @@ class Outcome:
         self.path = path
         self.expected = expected
         self.failure = None  # why a stage before the solvers failed
-        self.empty = False  # tarnwick succeeded but wrote nothing
         self.answers = {}
 
 
-def translate(path, bin_dir, target="auflia"):
-    """tarnwick then smt1to2, or tarnwick alone for the cvc5 target; returns
-    (script, failure, empty)."""
-    tarnwick = subprocess.run([os.path.join(bin_dir, "tarnwick"), "--target", target, path],
-                              capture_output=True, stdin=subprocess.DEVNULL, timeout=120)
-    if tarnwick.returncode != 0:
-        return None, "tarnwick: " + tarnwick.stderr.decode(errors="replace").strip(), False
-    if not tarnwick.stdout.strip():
-        return None, "tarnwick wrote no output", True
-    if target == "cvc5":
-        return tarnwick.stdout, None, False
-    convert = subprocess.run([os.path.join(bin_dir, "smt1to2")], input=tarnwick.stdout,
-                             capture_output=True, timeout=120)
-    if convert.returncode != 0:
-        return None, convert.stderr.decode(errors="replace").strip(), False
-    return convert.stdout, None, False
+# The tarnwick-solve solvers of each target, and the names their answers are kept under.
+TARGET_SOLVERS = {"auflia": {"z3": "z3", "cvc5": "cvc5"}, "cvc5": {"cvc5-native": "cvc5"}}
 
 
-# The solvers run on each target's output.
-TARGET_SOLVERS = {"auflia": solvers.SOLVERS, "cvc5": ("cvc5",)}
+def outcome_of(path, result, target):
+    outcome = Outcome(path, solvers.expected_status(path))
+    answers = {name: result.answers[solver] for solver, name in TARGET_SOLVERS[target].items()}
+    failed = [a.text for a in answers.values() if a.stage]
+    if failed:
+        outcome.failure = failed[0]  # names the stage
+    else:
+        outcome.answers = answers
+    return outcome
+
+
+def run_targets(paths, bin_dir, seconds, targets=("auflia",), jobs=1):
+    """For each path, target -> Outcome, from `jobs` solver runs at once."""
+    names = [solver for target in targets for solver in TARGET_SOLVERS[target]]
+    results = tarnwick_solve.run_each(bin_dir, paths, seconds, names, jobs)
+    return [{target: outcome_of(path, result, target) for target in targets}
+            for path, result in zip(paths, results)]
 
 
 def run_one(path, bin_dir, seconds, target="auflia"):
-    outcome = Outcome(path, solvers.expected_status(path))
-    script, outcome.failure, outcome.empty = translate(path, bin_dir, target)
-    if script is not None:
-        for solver in TARGET_SOLVERS[target]:
-            outcome.answers[solver] = solvers.run_solver(solver, script, seconds)
-    return outcome
+    return run_targets([path], bin_dir, seconds, (target,))[0][target]
 
 
 def summary_rows(outcomes):
@@ -100,10 +93,12 @@ def print_summary(outcomes, markdown, seconds):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--bin-dir", required=True, help="folder with tarnwick and smt1to2")
-    ap.add_argument("--timeout", type=float, default=10, help="seconds per solver run")
+    ap.add_argument("--bin-dir", required=True,
+                    help="folder with tarnwick-solve, tarnwick and smt1to2")
+    ap.add_argument("--timeout", type=float, default=10,
+                    help="seconds per solver run, translation included")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
-                    help="benchmarks run at once (each solver run is single-threaded)")
+                    help="solver runs at once (each solver run is single-threaded)")
     ap.add_argument("--markdown", action="store_true")
     ap.add_argument("--target", choices=sorted(TARGET_SOLVERS), default="auflia",
                     help="the output tarnwick writes: auflia (through smt1to2) or cvc5")
@@ -121,12 +116,12 @@ def main():
         return 1
 
     start = time.monotonic()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        outcomes = list(pool.map(lambda p: run_one(p, args.bin_dir, args.timeout, args.target),
-                                 paths))
-    if all(o.empty for o in outcomes):
-        print("solvers: skipped, tarnwick writes no output yet")
-        return SKIPPED
+    try:
+        outcomes = [o[args.target] for o in run_targets(paths, args.bin_dir, args.timeout,
+                                                         (args.target,), args.jobs)]
+    except tarnwick_solve.SolveError as e:
+        print(f"solvers: {e}")
+        return 1
 
     # One check per benchmark and solver; a benchmark that never reaches the solvers fails once.
     passed = failures = 0
