@@ -31,16 +31,8 @@ void fail(CommandLine &line, std::string message) {
     line.error = std::move(message);
 }
 
-void chooseTarget(std::string_view value, CommandLine &line) {
-  if (value == "auflia")
-    line.target = OutputTarget::Auflia;
-  else if (value == "cvc5")
-    line.target = OutputTarget::Cvc5;
-  else
-    fail(line, "Unknown target '" + std::string(value) + "'");
-}
-
-void apply(const OptionSpec &option, std::string_view value, CommandLine &line) {
+void apply(const OptionSpec &option, std::string_view value, CommandLine &line,
+           const ValueTaker &takeValue) {
   switch (option.name) {
   case OptionName::Help:
     line.help = true;
@@ -52,7 +44,9 @@ void apply(const OptionSpec &option, std::string_view value, CommandLine &line) 
     line.quiet = true;
     break;
   case OptionName::Target:
-    chooseTarget(value, line);
+    if (std::string error = takeValue ? takeValue(option.name, value) : std::string();
+        !error.empty())
+      fail(line, std::move(error));
     break;
   }
 }
@@ -68,7 +62,8 @@ std::string shownForm(const OptionSpec &option) {
 
 } // namespace
 
-CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv) {
+CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv,
+                             const ValueTaker &takeValue) {
   CommandLine line;
   bool optionsEnded = false;
   const char *firstFile = nullptr;
@@ -94,11 +89,11 @@ CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv) 
         if (equals != std::string_view::npos)
           fail(line, named + " takes no value");
         else
-          apply(*option, {}, line);
+          apply(*option, {}, line, takeValue);
       } else if (equals != std::string_view::npos) {
-        apply(*option, body.substr(equals + 1), line);
+        apply(*option, body.substr(equals + 1), line, takeValue);
       } else if (i + 1 < argc && argv[i + 1]) {
-        apply(*option, argv[++i], line);
+        apply(*option, argv[++i], line, takeValue);
       } else {
         fail(line, named + " needs a value");
       }

@@ -1,14 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-
-// The output language tarnwick writes.
-enum class OutputTarget {
-  Auflia, // an SMT-LIB 1.2 benchmark of logic AUFLIA (the default)
-  Cvc5,   // an SMT-LIB 2.6 script for cvc5, using its theories
-};
 
 // The options of both programs; each program's table says which it takes,
 // so that the two share one spelling and one meaning of each.
@@ -36,13 +31,14 @@ struct ProgramSpec {
   std::string_view closing; // after the options and the note on their order
 };
 
-// What a command line asks for. Options may stand before or after the file;
-// "--" ends them, and "-" names standard input.
+// What a command line asks for, as far as every program shares it; the
+// value of an option that only one program takes goes to that program's
+// ValueTaker. Options may stand before or after the file; "--" ends them,
+// and "-" names standard input.
 struct CommandLine {
   bool help = false;
   bool version = false;
   bool quiet = false;
-  OutputTarget target = OutputTarget::Auflia;
   const char *inputPath = nullptr; // null: standard input
   // The first thing wrong with the arguments, as a sentence without the
   // program's prefix; empty when they can be used. The arguments after it
@@ -50,7 +46,12 @@ struct CommandLine {
   std::string error;
 };
 
-CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv);
+// Takes the value of an option the parser does not know the meaning of;
+// returns why the value is wrong, as a sentence, or empty.
+using ValueTaker = std::function<std::string(OptionName name, std::string_view value)>;
+
+CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv,
+                             const ValueTaker &takeValue = {});
 
 // "Usage: NAME [options] [FILE]", the one line shown after an error.
 std::string usageLine(const ProgramSpec &program);

@@ -151,11 +151,11 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments) {
     if (argument == "--") {
       onlyFiles = true;
     } else if (argument == "-h" || argument == "--help") {
+      // As in the other programs, an error anywhere on the line wins over --help.
       options.action = Action::Help;
-      return parsed;
     } else if (argument == "--version") {
-      options.action = Action::Version;
-      return parsed;
+      if (options.action == Action::Run)
+        options.action = Action::Version;
     } else if (argument == "--all") {
       options.waitForAll = true;
     } else if (argument == "--check-status") {
@@ -180,7 +180,7 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments) {
         return parsed;
     }
   }
-  if (options.files.empty())
+  if (options.files.empty() && options.action == Action::Run)
     parsed.error = "no benchmark file given";
   return parsed;
 }

@@ -2,7 +2,10 @@
 
     z3/auflia     tarnwick | smt1to2 | z3
     cvc5/auflia   tarnwick | smt1to2 | cvc5
-    cvc5/native   tarnwick --target cvc5 | cvc5   (when tarnwick has that target)
+    cvc5/cvc5     tarnwick --target cvc5 | cvc5   (when tarnwick has that target)
+
+The targets come from tarnwick's own list (`tarnwick --target help`): the default one is read
+through smt1to2 by every solver, any other that a solver is named after by that solver.
 """
 import os
 import subprocess
@@ -12,8 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "solvers"))
 import solvers  # noqa: E402
 
+DEFAULT_TARGET = "auflia"
 AUFLIA_SIDES = ("z3/auflia", "cvc5/auflia")
-NATIVE_SIDE = "cvc5/native"
+SOLVERS = ("z3", "cvc5")
 PROBE = b"(benchmark probe :logic FiniteSetWithCard :formula true)\n"
 
 
@@ -31,17 +35,25 @@ class Pipeline:
         self.tarnwick = os.path.join(bin_dir, "tarnwick")
         self.smt1to2 = os.path.join(bin_dir, "smt1to2")
         self.seconds = seconds
-        self.native = self.has_native_target()
-        self.sides = AUFLIA_SIDES + ((NATIVE_SIDE,) if self.native else ())
+        self.targets = [t for t in self.listed_targets()
+                        if t != DEFAULT_TARGET and t in SOLVERS]
+        self.sides = AUFLIA_SIDES + tuple(f"{t}/{t}" for t in self.targets)
+        self.native = bool(self.targets)
 
-    def has_native_target(self):
-        """Whether tarnwick accepts --target cvc5 (a newer build does)."""
+    def listed_targets(self):
+        """The names in tarnwick's list of targets; for a build without the list, cvc5 when
+        it accepts --target cvc5."""
         try:
+            run = subprocess.run([self.tarnwick, "--target", "help"], capture_output=True,
+                                 timeout=30)
+            if run.returncode == 0:
+                return [line.split()[0] for line in run.stdout.decode().splitlines()
+                        if line.strip()]
             run = subprocess.run([self.tarnwick, "--target", "cvc5"], input=PROBE,
                                  capture_output=True, timeout=30)
         except (OSError, subprocess.TimeoutExpired):
-            return False
-        return run.returncode == 0 and b"(check-sat)" in run.stdout
+            return []
+        return ["cvc5"] if run.returncode == 0 and b"(check-sat)" in run.stdout else []
 
     def run(self, args, data, stage):
         run = subprocess.run(args, input=data, capture_output=True, timeout=120)
@@ -54,9 +66,9 @@ class Pipeline:
         out = self.run([self.tarnwick], text.encode(), "tarnwick")
         return self.run([self.smt1to2], out, "smt1to2")
 
-    def native_script(self, text):
-        return self.run([self.tarnwick, "--target", "cvc5"], text.encode(),
-                        "tarnwick --target cvc5")
+    def target_script(self, target, text):
+        return self.run([self.tarnwick, "--target", target], text.encode(),
+                        f"tarnwick --target {target}")
 
     def translate(self, text, sides=None):
         """The script of every side wanted; raises TranslationFailure."""
@@ -67,8 +79,9 @@ class Pipeline:
             for s in sides:
                 if s in AUFLIA_SIDES:
                     scripts[s] = script
-        if NATIVE_SIDE in sides:
-            scripts[NATIVE_SIDE] = self.native_script(text)
+        for s in sides:
+            if s not in AUFLIA_SIDES:
+                scripts[s] = self.target_script(s.split("/")[1], text)
         return scripts
 
     def answers(self, text, sides=None):

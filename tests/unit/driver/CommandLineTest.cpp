@@ -1,4 +1,5 @@
-// Both programs' command lines, read by the one parser through their own tables.
+// Both programs' command lines, read by the one parser through their own tables; tarnwick's
+// target from the table of targets.
 #include "converter/Smt1to2Options.h"
 #include "driver/CommandLine.h"
 #include "driver/TarnwickOptions.h"
@@ -14,7 +15,8 @@ struct Expected {
   bool help = false;
   bool version = false;
   bool quiet = false;
-  OutputTarget target = OutputTarget::Auflia;
+  const char *target = "auflia";
+  bool listTargets = false;
   const char *inputPath = "(standard input)";
   const char *error = "";
 };
@@ -25,10 +27,13 @@ struct Case {
   Expected expected;
 };
 
-// The parsed line, with the input as a text: "(standard input)" for none.
+// The parsed line, with the input as a text: "(standard input)" for none, and the target's
+// name (the converter's is always the default: it has none).
 struct Parsed {
   CommandLine line;
   std::string input;
+  std::string target = "auflia";
+  bool listTargets = false;
 };
 
 Parsed parse(const ProgramSpec &program, std::vector<std::string> arguments) {
@@ -36,7 +41,16 @@ Parsed parse(const ProgramSpec &program, std::vector<std::string> arguments) {
   for (std::string &argument : arguments)
     argv.push_back(argument.data());
   argv.push_back(nullptr);
-  Parsed parsed{parseCommandLine(program, static_cast<int>(argv.size()) - 1, argv.data()), {}};
+  const int argc = static_cast<int>(argv.size()) - 1;
+  Parsed parsed;
+  if (&program == &tarnwickProgram()) {
+    TarnwickCommandLine tarnwick = parseTarnwickCommandLine(argc, argv.data());
+    parsed.line = tarnwick.line;
+    parsed.target = tarnwick.target->name;
+    parsed.listTargets = tarnwick.listTargets;
+  } else {
+    parsed.line = parseCommandLine(program, argc, argv.data());
+  }
   parsed.input = parsed.line.inputPath ? parsed.line.inputPath : "(standard input)";
   parsed.line.inputPath = nullptr; // it points into the arguments, gone on return
   return parsed;
@@ -49,9 +63,9 @@ std::string shown(const std::vector<std::string> &arguments) {
   return text;
 }
 
-const ProgramSpec *const kT = &kTarnwickProgram;
+const ProgramSpec *const kT = &tarnwickProgram();
 const ProgramSpec *const kC = &kSmt1to2Program;
-constexpr OutputTarget kCvc5 = OutputTarget::Cvc5;
+constexpr const char *kCvc5 = "cvc5";
 
 const Case kCases[] = {
     // what each option sets, and where the input comes from
@@ -68,6 +82,8 @@ const Case kCases[] = {
     {kT, {"a.smt", "--target=cvc5"}, {.target = kCvc5, .inputPath = "a.smt"}},
     {kT, {"--target=cvc5", "--target", "auflia"}, {}},
     {kT, {"-h", "-q", "--version", "-"}, {.help = true, .version = true, .quiet = true}},
+    {kT, {"--target", "help"}, {.listTargets = true}},
+    {kT, {"--target=cvc5", "--target=help"}, {.target = kCvc5, .listTargets = true}},
     // "--" ends the options, but "-" after it is still standard input
     {kT, {"--", "-q"}, {.inputPath = "-q"}},
     {kT, {"-q", "--", "--help"}, {.quiet = true, .inputPath = "--help"}},
@@ -104,19 +120,20 @@ const Case kCases[] = {
 
 TEST(CommandLine, EachCaseOfBothPrograms) {
   for (const Case &c : kCases) {
-    const auto [line, input] = parse(*c.program, c.arguments);
+    const auto [line, input, target, listTargets] = parse(*c.program, c.arguments);
     const std::string where = std::string(c.program->name) + " " + shown(c.arguments);
     EXPECT_EQ(line.help, c.expected.help) << where;
     EXPECT_EQ(line.version, c.expected.version) << where;
     EXPECT_EQ(line.quiet, c.expected.quiet) << where;
-    EXPECT_EQ(line.target, c.expected.target) << where;
+    EXPECT_EQ(target, c.expected.target) << where;
+    EXPECT_EQ(listTargets, c.expected.listTargets) << where;
     EXPECT_EQ(input, c.expected.inputPath) << where;
     EXPECT_EQ(line.error, c.expected.error) << where;
   }
 }
 
 TEST(CommandLine, UsageLinesListEveryOption) {
-  EXPECT_EQ(usageLine(kTarnwickProgram),
+  EXPECT_EQ(usageLine(tarnwickProgram()),
             "Usage: tarnwick [-h] [--version] [-q] [--target auflia|cvc5] [FILE]");
   EXPECT_EQ(usageLine(kSmt1to2Program), "Usage: smt1to2 [-h] [--version] [-q] [FILE]");
 }
