@@ -30,7 +30,7 @@ const ProgramSpec &tarnwickProgram() {
       "Translates one benchmark of the extended language, read from FILE, or from\n"
       "standard input when FILE is missing or -, into an equisatisfiable SMT-LIB 1.2\n"
       "benchmark of logic AUFLIA on standard output; with --target cvc5, into an\n"
-      "SMT-LIB 2.6 script over cvc5's own theories. A banner goes to standard error.\n",
+      "SMT-LIB 2.6 script over cvc5's own theories. A banner goes to standard error.\n\n",
       spec.options,
       "Exit status: 0 when the output was written, or this help or the version;\n"
       "1 when the input cannot be opened or translated, or the command line is\n"
