@@ -33,32 +33,17 @@ void fail(CommandLine &line, std::string message) {
 
 void apply(const OptionSpec &option, std::string_view value, CommandLine &line,
            const OptionTaker &takeOption) {
-  switch (option.name) {
-  case OptionName::Help:
+  // The parser gives meaning to the options that every program shares; the
+  // others go to the program, with their values.
+  if (option.name == OptionName::Help)
     line.help = true;
-    break;
-  case OptionName::Version:
+  else if (option.name == OptionName::Version)
     line.version = true;
-    break;
-  case OptionName::Quiet:
+  else if (option.name == OptionName::Quiet)
     line.quiet = true;
-    break;
-  case OptionName::Target:
-  case OptionName::Timeout:
-  case OptionName::Memory:
-  case OptionName::Solvers:
-  case OptionName::SolverCommand:
-  case OptionName::All:
-  case OptionName::CheckStatus:
-  case OptionName::Format:
-  case OptionName::Translator:
-  case OptionName::Converter:
-    // The program's own options; the parser knows only their spelling.
-    if (std::string error = takeOption ? takeOption(option.name, value) : std::string();
-        !error.empty())
-      fail(line, std::move(error));
-    break;
-  }
+  else if (std::string error = takeOption ? takeOption(option.name, value) : std::string();
+           !error.empty())
+    fail(line, std::move(error));
 }
 
 void takeOperand(const ProgramSpec &program, const char *text, bool optionsEnded,

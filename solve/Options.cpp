@@ -93,17 +93,23 @@ bool readSolverCommand(const std::string &text, std::pair<std::string, std::stri
   return true;
 }
 
+// Empty when read, else the message on the value that is not what the option takes.
+std::string unlessRead(bool read, const char *option, const std::string &value,
+                       const char *expected) {
+  return read ? std::string() : std::string(option) + ": '" + value + "' is not " + expected;
+}
+
 // Takes one option of this program with its value; the error sentence, or empty.
 std::string take(OptionName name, const std::string &value, Options &options) {
   std::string error;
   switch (name) {
   case OptionName::Timeout:
-    if (!readSeconds(value, options.timeoutSeconds))
-      error = "--timeout: '" + value + "' is not a number of seconds above 0 and at most 86400";
+    error = unlessRead(readSeconds(value, options.timeoutSeconds), "--timeout", value,
+                       "a number of seconds above 0 and at most 86400");
     break;
   case OptionName::Memory:
-    if (!readMegabytes(value, options.memoryMegabytes))
-      error = "--memory: '" + value + "' is not a number of megabytes (0 for no limit)";
+    error = unlessRead(readMegabytes(value, options.memoryMegabytes), "--memory", value,
+                       "a number of megabytes (0 for no limit)");
     break;
   case OptionName::Solvers:
     readSolverList(value, options.solvers, error);
@@ -121,8 +127,8 @@ std::string take(OptionName name, const std::string &value, Options &options) {
     options.checkStatus = true;
     break;
   case OptionName::Format:
-    if (!readFormat(value, options.format))
-      error = "--format: '" + value + "' is not one of text, tsv, json";
+    error = unlessRead(readFormat(value, options.format), "--format", value,
+                       "one of text, tsv, json");
     break;
   case OptionName::Translator:
   case OptionName::Converter: {
