@@ -38,7 +38,7 @@ class Pipeline:
         self.targets = [t for t in self.listed_targets()
                         if t != DEFAULT_TARGET and t in SOLVERS]
         self.sides = AUFLIA_SIDES + tuple(f"{t}/{t}" for t in self.targets)
-        self.native = bool(self.targets)
+        self.has_cvc5_target = "cvc5" in self.targets
 
     def listed_targets(self):
         """The names in tarnwick's list of targets; for a build without the list, cvc5 when
