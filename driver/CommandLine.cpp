@@ -46,8 +46,8 @@ void apply(const OptionSpec &option, std::string_view value, CommandLine &line,
     fail(line, std::move(error));
 }
 
-void takeOperand(const ProgramSpec &program, const char *text, bool optionsEnded,
-                 CommandLine &line, const char *&firstFile) {
+void takeOperand(const ProgramSpec &program, const char *text, bool optionsEnded, CommandLine &line,
+                 const char *&firstFile) {
   const std::string_view argument = text;
   switch (program.operands) {
   case Operands::OneFile:
@@ -136,7 +136,7 @@ std::string helpText(const ProgramSpec &program) {
   const HelpLayout &layout = program.layout;
   std::vector<std::pair<std::string, std::string_view>> rows;
   for (const OptionSpec &option : program.options) {
-    std::string left = option.shortForm != '\0'  ? std::string("  -") + option.shortForm + ", "
+    std::string left = option.shortForm != '\0' ? std::string("  -") + option.shortForm + ", "
                        : layout.shortFormColumn ? std::string(6, ' ')
                                                 : std::string(2, ' ');
     left += "--" + std::string(option.longForm);

@@ -43,17 +43,17 @@ const ProgramSpec &tarnwickProgram() {
 TarnwickCommandLine parseTarnwickCommandLine(int argc, char **argv) {
   TarnwickCommandLine parsed;
   parsed.target = &defaultTarget();
-  parsed.line = parseCommandLine(
-      tarnwickProgram(), argc, argv, [&parsed](OptionName, std::string_view value) {
-        if (value == kListTargets) {
-          parsed.listTargets = true;
-          return std::string();
-        }
-        const TargetSpec *target = findTarget(value);
-        if (!target)
-          return "Unknown target '" + std::string(value) + "'";
-        parsed.target = target;
-        return std::string();
-      });
+  parsed.line = parseCommandLine(tarnwickProgram(), argc, argv,
+                                 [&parsed](OptionName, std::string_view value) {
+                                   if (value == kListTargets) {
+                                     parsed.listTargets = true;
+                                     return std::string();
+                                   }
+                                   const TargetSpec *target = findTarget(value);
+                                   if (!target)
+                                     return "Unknown target '" + std::string(value) + "'";
+                                   parsed.target = target;
+                                   return std::string();
+                                 });
   return parsed;
 }

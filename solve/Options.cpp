@@ -127,8 +127,8 @@ std::string take(OptionName name, const std::string &value, Options &options) {
     options.checkStatus = true;
     break;
   case OptionName::Format:
-    error = unlessRead(readFormat(value, options.format), "--format", value,
-                       "one of text, tsv, json");
+    error =
+        unlessRead(readFormat(value, options.format), "--format", value, "one of text, tsv, json");
     break;
   case OptionName::Translator:
   case OptionName::Converter: {
@@ -239,18 +239,16 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments) {
   for (const std::string &argument : arguments)
     argv.push_back(const_cast<char *>(argument.c_str()));
   argv.push_back(nullptr);
-  CommandLine line = parseCommandLine(
-      kProgram, static_cast<int>(argv.size()) - 1, argv.data(),
-      [&options](OptionName name, std::string_view value) {
-        return take(name, std::string(value), options);
-      });
+  CommandLine line = parseCommandLine(kProgram, static_cast<int>(argv.size()) - 1, argv.data(),
+                                      [&options](OptionName name, std::string_view value) {
+                                        return take(name, std::string(value), options);
+                                      });
   options.files = std::move(line.files);
   options.action = line.help ? Action::Help : line.version ? Action::Version : Action::Run;
   parsed.error = std::move(line.error);
   if (!parsed.error.empty()) {
     // The shared parser writes sentences; this program's messages are lower case.
-    parsed.error[0] =
-        static_cast<char>(std::tolower(static_cast<unsigned char>(parsed.error[0])));
+    parsed.error[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(parsed.error[0])));
     return parsed;
   }
   if (options.files.empty() && options.action == Action::Run)

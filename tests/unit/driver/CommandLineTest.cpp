@@ -108,8 +108,9 @@ const Case kCases[] = {
     {kT,
      {"a.smt", "--", "b.smt"},
      {.inputPath = "a.smt", .error = "More than one input file: 'a.smt' and 'b.smt'"}},
-    {kT, {"--bogus", "x", "y", "-q"}, {.quiet = true, .inputPath = "x",
-                                       .error = "Unknown option '--bogus'"}},
+    {kT,
+     {"--bogus", "x", "y", "-q"},
+     {.quiet = true, .inputPath = "x", .error = "Unknown option '--bogus'"}},
     // the converter: the same options, less the target
     {kC, {"-q", "-", "-h", "--version"}, {.help = true, .version = true, .quiet = true}},
     {kC, {"--", "-q"}, {.inputPath = "-q"}},
@@ -146,6 +147,81 @@ TEST(CommandLine, HelpStartsWithTheUsageAndNamesEveryOption) {
       EXPECT_NE(help.find("--" + std::string(option.longForm)), std::string::npos)
           << option.longForm;
     EXPECT_EQ(help.back(), '\n');
+  }
+}
+
+// A program of many files, laid out as tarnwick-solve is: a fixed column, no short-form
+// column, a meaning of several lines and an option wider than the column.
+constexpr OptionSpec kManyFilesOptions[] = {
+    {OptionName::Timeout, '\0', "timeout", "SECONDS", "the time\nfor each file"},
+    {OptionName::SolverCommand, '\0', "solver-command", "NAME=COMMAND", "run COMMAND"},
+    {OptionName::All, '\0', "all", "", "every solver"},
+    {OptionName::Help, 'h', "help", "", "print this text"},
+};
+const ProgramSpec kManyFiles = {"many",
+                                "Summary.\n\n",
+                                kManyFilesOptions,
+                                "\nClosing.\n",
+                                Operands::Files,
+                                "files only",
+                                "Usage: many [OPTION]... FILE...",
+                                {.meaningColumn = 16,
+                                 .shortFormColumn = false,
+                                 .endOfOptions = "files follow",
+                                 .translatorNotes = false}};
+
+TEST(CommandLine, HelpInAFixedColumn) {
+  EXPECT_EQ(helpText(kManyFiles), "Usage: many [OPTION]... FILE...\n"
+                                  "Summary.\n"
+                                  "\n"
+                                  "Options:\n"
+                                  "  --timeout SECONDS\n"
+                                  "                the time\n"
+                                  "                for each file\n"
+                                  "  --solver-command NAME=COMMAND\n"
+                                  "                run COMMAND\n"
+                                  "  --all         every solver\n"
+                                  "  -h, --help    print this text\n"
+                                  "  --            files follow\n"
+                                  "\n"
+                                  "Closing.\n");
+  EXPECT_EQ(usageLine(kManyFiles), "Usage: many [OPTION]... FILE...");
+}
+
+struct ManyFilesCase {
+  std::vector<std::string> arguments;
+  std::vector<std::string> files;
+  std::vector<std::string> taken; // "name=value" of each option given to the program
+  const char *error;
+};
+
+TEST(CommandLine, ManyFilesAndTheProgramsOwnOptions) {
+  const ManyFilesCase cases[] = {
+      {{"a", "--all", "b"}, {"a", "b"}, {"all="}, ""},
+      {{"--timeout", "3", "--timeout=", "a"}, {"a"}, {"timeout=3", "timeout="}, ""},
+      {{"--", "-", "--all"}, {"-", "--all"}, {}, ""},
+      {{"-", "a"}, {"a"}, {}, "'-': files only"},
+      {{"a", "--all=1", "-"}, {"a"}, {}, "--all takes no value"},
+      {{"--timeout", "bad", "--bogus"}, {}, {"timeout=bad"}, "Refused bad"},
+      {{"--help", "--bogus"}, {}, {}, "Unknown option '--bogus'"},
+  };
+  for (const ManyFilesCase &c : cases) {
+    std::vector<std::string> taken;
+    std::vector<std::string> arguments = c.arguments;
+    std::vector<char *> argv{const_cast<char *>("many")};
+    for (std::string &argument : arguments)
+      argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const CommandLine line = parseCommandLine(
+        kManyFiles, static_cast<int>(argv.size()) - 1, argv.data(),
+        [&taken](OptionName name, std::string_view value) {
+          taken.push_back(std::string(name == OptionName::All ? "all" : "timeout") + "=" +
+                          std::string(value));
+          return value == "bad" ? std::string("Refused bad") : std::string();
+        });
+    EXPECT_EQ(line.files, c.files) << shown(c.arguments);
+    EXPECT_EQ(taken, c.taken) << shown(c.arguments);
+    EXPECT_EQ(line.error, c.error) << shown(c.arguments);
   }
 }
 

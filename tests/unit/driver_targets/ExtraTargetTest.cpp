@@ -21,8 +21,7 @@ public:
   void assumptionTranslated(const Resolver::Benchmark &, std::size_t) override { ++heard; }
   void formulaTranslated(const Resolver::Benchmark &) override { ++heard; }
 
-  void write(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark,
-             std::size_t) override {
+  void write(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark, std::size_t) override {
     std::string text;
     for (const auto &sort : benchmark->extraSorts)
       text += "sort " + sort->name.name + "\n";
@@ -66,8 +65,9 @@ protected:
 
 TEST_F(ExtraTarget, IsChosenByTheTargetOption) {
   const std::string file = testing::TempDir() + "extra_target.smt";
-  std::ofstream(file) << "(benchmark b :logic FiniteSetWithCard :extrasorts ((U 0)) :extrafuns ((f U U) (c U))\n"
-                         " :assumption (= (f c) c) :formula (not (= c (f c))))\n";
+  std::ofstream(file)
+      << "(benchmark b :logic FiniteSetWithCard :extrasorts ((U 0)) :extrafuns ((f U U) (c U))\n"
+         " :assumption (= (f c) c) :formula (not (= c (f c))))\n";
   const Outcome run = runTarnwick({"-q", "--target", "declarations", file});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "sort U\nfunction f\nfunction c\nexpressions heard 2\n");

@@ -26,8 +26,8 @@ TEST(SolverTable, EachSolverReadsATargetOfTheTable) {
       EXPECT_EQ(stages[1].argv, std::vector<std::string>{"/bin/smt1to2"});
     } else {
       ASSERT_EQ(stages.size(), 2u) << solver.name;
-      EXPECT_EQ(translator, (std::vector<std::string>{"/bin/tarnwick", "--target", solver.target,
-                                                      "./-a.smt"}));
+      EXPECT_EQ(translator,
+                (std::vector<std::string>{"/bin/tarnwick", "--target", solver.target, "./-a.smt"}));
     }
     EXPECT_EQ(stages.back().argv.front(), "/bin/solver") << solver.name;
   }
