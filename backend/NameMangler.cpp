@@ -1,5 +1,7 @@
 #include "backend/NameMangler.h"
 
+#include "driver/NameTableSerial.h"
+
 #include <array>
 #include <vector>
 
@@ -71,11 +73,7 @@ std::string sanitisedIdentifier(std::string_view name) {
   return "preproc_" + sanitiseName(name);
 }
 
-NameMangler::NameMangler()
-    : serial([] {
-        static std::uint64_t tables = 0;
-        return ++tables;
-      }()) {}
+NameMangler::NameMangler() : serial(newNameTableSerial()) {}
 
 const std::string &NameMangler::mangle(const std::string &name) {
   Entry &entry = names.tryEmplace(name).first->value;

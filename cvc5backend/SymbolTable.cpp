@@ -1,6 +1,7 @@
 #include "cvc5backend/SymbolTable.h"
 
 #include "cvc5backend/ReservedSymbols.h"
+#include "driver/NameTableSerial.h"
 
 namespace Cvc5Backend {
 
@@ -22,13 +23,7 @@ std::string sanitised(const std::string &name) {
 
 } // namespace
 
-SymbolTable::SymbolTable()
-    : serial([] {
-        // Apart from the serials of the other back end's name table, which
-        // count up from 1 in the same field of a function.
-        static std::uint64_t tables = 0;
-        return (std::uint64_t(1) << 63) | ++tables;
-      }()) {}
+SymbolTable::SymbolTable() : serial(newNameTableSerial()) {}
 
 bool SymbolTable::keepsName(const std::string &inputName) {
   if (inputName.empty() || isDigit(inputName.front()) || isReservedSymbol(inputName))

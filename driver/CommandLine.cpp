@@ -31,29 +31,40 @@ void fail(CommandLine &line, std::string message) {
     line.error = std::move(message);
 }
 
-void chooseTarget(std::string_view value, CommandLine &line) {
-  if (value == "auflia")
-    line.target = OutputTarget::Auflia;
-  else if (value == "cvc5")
-    line.target = OutputTarget::Cvc5;
-  else
-    fail(line, "Unknown target '" + std::string(value) + "'");
+void apply(const OptionSpec &option, std::string_view value, CommandLine &line,
+           const OptionTaker &takeOption) {
+  // The parser gives meaning to the options that every program shares; the
+  // others go to the program, with their values.
+  if (option.name == OptionName::Help)
+    line.help = true;
+  else if (option.name == OptionName::Version)
+    line.version = true;
+  else if (option.name == OptionName::Quiet)
+    line.quiet = true;
+  else if (std::string error = takeOption ? takeOption(option.name, value) : std::string();
+           !error.empty())
+    fail(line, std::move(error));
 }
 
-void apply(const OptionSpec &option, std::string_view value, CommandLine &line) {
-  switch (option.name) {
-  case OptionName::Help:
-    line.help = true;
-    break;
-  case OptionName::Version:
-    line.version = true;
-    break;
-  case OptionName::Quiet:
-    line.quiet = true;
-    break;
-  case OptionName::Target:
-    chooseTarget(value, line);
-    break;
+void takeOperand(const ProgramSpec &program, const char *text, bool optionsEnded, CommandLine &line,
+                 const char *&firstFile) {
+  const std::string_view argument = text;
+  switch (program.operands) {
+  case Operands::OneFile:
+    if (firstFile) {
+      fail(line, "More than one input file: '" + std::string(firstFile) + "' and '" +
+                     std::string(argument) + "'");
+      return;
+    }
+    firstFile = text;
+    line.inputPath = argument == kStandardInput ? nullptr : firstFile;
+    return;
+  case Operands::Files:
+    if (!optionsEnded && argument == kStandardInput)
+      fail(line, "'-': " + std::string(program.noStandardInput));
+    else
+      line.files.emplace_back(argument);
+    return;
   }
 }
 
@@ -68,7 +79,8 @@ std::string shownForm(const OptionSpec &option) {
 
 } // namespace
 
-CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv) {
+CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv,
+                             const OptionTaker &takeOption) {
   CommandLine line;
   bool optionsEnded = false;
   const char *firstFile = nullptr;
@@ -94,28 +106,24 @@ CommandLine parseCommandLine(const ProgramSpec &program, int argc, char **argv) 
         if (equals != std::string_view::npos)
           fail(line, named + " takes no value");
         else
-          apply(*option, {}, line);
+          apply(*option, {}, line, takeOption);
       } else if (equals != std::string_view::npos) {
-        apply(*option, body.substr(equals + 1), line);
+        apply(*option, body.substr(equals + 1), line, takeOption);
       } else if (i + 1 < argc && argv[i + 1]) {
-        apply(*option, argv[++i], line);
+        apply(*option, argv[++i], line, takeOption);
       } else {
         fail(line, named + " needs a value");
       }
       continue;
     }
-    if (firstFile) {
-      fail(line, "More than one input file: '" + std::string(firstFile) + "' and '" +
-                     std::string(argument) + "'");
-      continue;
-    }
-    firstFile = argv[i] ? argv[i] : "";
-    line.inputPath = argument == kStandardInput ? nullptr : firstFile;
+    takeOperand(program, argv[i] ? argv[i] : "", optionsEnded, line, firstFile);
   }
   return line;
 }
 
 std::string usageLine(const ProgramSpec &program) {
+  if (!program.usage.empty())
+    return std::string(program.usage);
   std::string usage = "Usage: " + std::string(program.name);
   for (const OptionSpec &option : program.options)
     usage += " [" + shownForm(option) + "]";
@@ -123,26 +131,41 @@ std::string usageLine(const ProgramSpec &program) {
 }
 
 std::string helpText(const ProgramSpec &program) {
-  // One row per option, then "--"; the meanings start in one column.
+  // One row per option, then "--"; the meanings start in one column, and so
+  // do the further lines of a meaning.
+  const HelpLayout &layout = program.layout;
   std::vector<std::pair<std::string, std::string_view>> rows;
   for (const OptionSpec &option : program.options) {
     std::string left = option.shortForm != '\0' ? std::string("  -") + option.shortForm + ", "
-                                                : std::string(6, ' ');
+                       : layout.shortFormColumn ? std::string(6, ' ')
+                                                : std::string(2, ' ');
     left += "--" + std::string(option.longForm);
     if (!option.valueForm.empty())
       left += " " + std::string(option.valueForm);
     rows.emplace_back(std::move(left), option.meaning);
   }
-  rows.emplace_back("  --", "end the options: what follows is the file");
-  std::size_t column = 0;
-  for (const auto &row : rows)
-    column = std::max(column, row.first.size() + 2);
+  rows.emplace_back("  --", layout.endOfOptions);
+  std::size_t column = layout.meaningColumn;
+  if (column == 0)
+    for (const auto &row : rows)
+      column = std::max(column, row.first.size() + 2);
 
-  std::string text = usageLine(program) + "\n" + std::string(program.summary) + "\nOptions:\n";
-  for (const auto &[left, meaning] : rows)
-    text += left + std::string(column - left.size(), ' ') + std::string(meaning) + "\n";
-  text += "\nOptions may stand before or after FILE.\n" + std::string(program.closing);
-  text += std::string(Version::kWebAddress) + "\n";
+  std::string text = usageLine(program) + "\n" + std::string(program.summary) + "Options:\n";
+  for (const auto &[left, meaning] : rows) {
+    text += left;
+    if (left.size() + 2 > column)
+      text += "\n" + std::string(column, ' ');
+    else
+      text += std::string(column - left.size(), ' ');
+    for (char c : meaning)
+      text += c == '\n' ? "\n" + std::string(column, ' ') : std::string(1, c);
+    text += "\n";
+  }
+  if (layout.translatorNotes)
+    text += "\nOptions may stand before or after FILE.\n";
+  text += program.closing;
+  if (layout.translatorNotes)
+    text += std::string(Version::kWebAddress) + "\n";
   return text;
 }
 

@@ -1,12 +1,9 @@
 #include "driver/Driver.h"
 
-#include "backend/AxiomTemplate.h"
-#include "backend/BenchmarkWriter.h"
-#include "backend/ExpressionSurvey.h"
-#include "cvc5backend/ScriptWriter.h"
 #include "driver/CommandLine.h"
 #include "driver/PlainAllocation.h"
 #include "driver/ResourcesDirectory.h"
+#include "driver/TargetTable.h"
 #include "driver/TarnwickOptions.h"
 #include "driver/Version.h"
 #include "parser/Scanner.h"
@@ -27,8 +24,7 @@ namespace {
 constexpr const char *kBanner = Version::kBannerLine.data();
 constexpr const char *kWebAddress = Version::kWebAddressLine.data();
 
-// The output of a benchmark is a little longer than its input; the size of
-// an input that is a regular file, 0 for anything else.
+// The size of an input that is a regular file, 0 for anything else.
 std::size_t inputFileSize(std::FILE *input) {
   struct stat status;
   if (fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
@@ -36,24 +32,18 @@ std::size_t inputFileSize(std::FILE *input) {
   return static_cast<std::size_t>(status.st_size);
 }
 
-// What the back end needs for one run.
-struct BackEnd {
-  explicit BackEnd(CountingPtr<Resolver::Benchmark> benchmark)
-      : writer(templates, stdout, std::move(benchmark)) {}
-
-  SMTBackend::AxiomTemplates templates;
-  SMTBackend::BenchmarkWriter writer;
-};
-
 } // namespace
 
 int runDriver(int argc, char **argv) {
-  const CommandLine commandLine = parseCommandLine(kTarnwickProgram, argc, argv);
-  // Help and version are the whole output of their runs: no banner, so that
-  // standard error stays empty.
-  if (commandLine.error.empty() && (commandLine.help || commandLine.version)) {
-    const std::string text =
-        commandLine.help ? helpText(kTarnwickProgram) : versionLine(kTarnwickProgram);
+  const TarnwickCommandLine parsed = parseTarnwickCommandLine(argc, argv);
+  const CommandLine &commandLine = parsed.line;
+  // Help, version and the list of targets are the whole output of their
+  // runs: no banner, so that standard error stays empty.
+  if (commandLine.error.empty() &&
+      (commandLine.help || commandLine.version || parsed.listTargets)) {
+    const std::string text = commandLine.help      ? helpText(tarnwickProgram())
+                             : commandLine.version ? versionLine(tarnwickProgram())
+                                                   : targetList();
     if (const int error = writeToStandardOutput(text)) {
       std::fprintf(stderr, "Error: Could not write to standard output: %s\n",
                    std::strerror(error));
@@ -71,10 +61,9 @@ int runDriver(int argc, char **argv) {
 
   if (!commandLine.error.empty()) {
     std::fprintf(stderr, "Error: %s\n%s\n", commandLine.error.c_str(),
-                 usageLine(kTarnwickProgram).c_str());
+                 usageLine(tarnwickProgram()).c_str());
     return 1;
   }
-  const bool native = commandLine.target == OutputTarget::Cvc5;
 
   resourcesDirectory =
       locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
@@ -95,12 +84,18 @@ int runDriver(int argc, char **argv) {
     setScannerInputName(commandLine.inputPath);
   }
 
+  // The writer and the benchmark it is given are left to the end of the
+  // process: freeing the millions of objects of a large benchmark one by one
+  // only delays the exit, which returns all of their memory at once.
+  // Sanitizer builds free them, so that the leak checks still see every
+  // object.
+  TargetWriter *writer = nullptr;
+  std::unique_ptr<TargetWriter> freedOnReturn;
   CountingPtr<Resolver::Benchmark> benchmark;
-  // Looks at each expression as it is translated, so that reflection can
-  // skip what it would give back unchanged.
-  SMTBackend::ExpressionSurvey survey;
   try {
-    benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey);
+    writer = parsed.target->makeWriter().release();
+    freedOnReturn.reset(kPlainAllocation ? writer : nullptr);
+    benchmark = Resolver::translateBenchmark(input, writer->translationObserver());
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
@@ -115,22 +110,7 @@ int runDriver(int argc, char **argv) {
   // that cannot be read, a name clash or a failed write leaves standard
   // output empty and is reported here.
   try {
-    // The back end and the benchmark it holds are left to the end of the
-    // process: freeing the millions of objects of a large benchmark one by
-    // one only delays the exit, which returns all of their memory at once.
-    // Sanitizer builds free them, so that the leak checks still see every
-    // object.
-    if (native) {
-      auto *writer = new Cvc5Backend::ScriptWriter(stdout, std::move(benchmark));
-      std::unique_ptr<Cvc5Backend::ScriptWriter> freedOnReturn(kPlainAllocation ? writer : nullptr);
-      writer->reserve(inputFileSize(input) / 4 * 5);
-      writer->write();
-      return 0;
-    }
-    auto *backEnd = new BackEnd(std::move(benchmark));
-    std::unique_ptr<BackEnd> freedOnReturn(kPlainAllocation ? backEnd : nullptr);
-    backEnd->writer.out.reserve(inputFileSize(input) / 4 * 5);
-    backEnd->writer.write();
+    writer->write(stdout, std::move(benchmark), inputFileSize(input));
   } catch (const std::bad_alloc &) {
     std::fputs("Error: Out of memory while writing the output benchmark\n", stderr);
     return 1;

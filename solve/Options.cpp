@@ -2,6 +2,9 @@
 
 #include "solve/SolverTable.h"
 
+#include "driver/CommandLine.h"
+
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -90,108 +93,96 @@ bool readSolverCommand(const std::string &text, std::pair<std::string, std::stri
   return true;
 }
 
-// The options that take a value.
-bool takesValue(const std::string &name) {
-  return name == "--timeout" || name == "--memory" || name == "--solvers" ||
-         name == "--solver-command" || name == "--format" || name == "--tarnwick" ||
-         name == "--smt1to2";
+// Empty when read, else the message on the value that is not what the option takes.
+std::string unlessRead(bool read, const char *option, const std::string &value,
+                       const char *expected) {
+  return read ? std::string() : std::string(option) + ": '" + value + "' is not " + expected;
 }
 
-// Applies one option with its value; false with the error set when it cannot.
-bool apply(const std::string &name, const std::string &value, Options &options,
-           std::string &error) {
-  if (name == "--timeout") {
-    if (readSeconds(value, options.timeoutSeconds))
-      return true;
-    error = "--timeout: '" + value + "' is not a number of seconds above 0 and at most 86400";
-  } else if (name == "--memory") {
-    if (readMegabytes(value, options.memoryMegabytes))
-      return true;
-    error = "--memory: '" + value + "' is not a number of megabytes (0 for no limit)";
-  } else if (name == "--solvers") {
-    return readSolverList(value, options.solvers, error);
-  } else if (name == "--solver-command") {
+// Takes one option of this program with its value; the error sentence, or empty.
+std::string take(OptionName name, const std::string &value, Options &options) {
+  std::string error;
+  switch (name) {
+  case OptionName::Timeout:
+    error = unlessRead(readSeconds(value, options.timeoutSeconds), "--timeout", value,
+                       "a number of seconds above 0 and at most 86400");
+    break;
+  case OptionName::Memory:
+    error = unlessRead(readMegabytes(value, options.memoryMegabytes), "--memory", value,
+                       "a number of megabytes (0 for no limit)");
+    break;
+  case OptionName::Solvers:
+    readSolverList(value, options.solvers, error);
+    break;
+  case OptionName::SolverCommand: {
     std::pair<std::string, std::string> command;
-    if (!readSolverCommand(value, command, error))
-      return false;
-    options.solverCommands.push_back(command);
-    return true;
-  } else if (name == "--format") {
-    if (readFormat(value, options.format))
-      return true;
-    error = "--format: '" + value + "' is not one of text, tsv, json";
-  } else if (name == "--tarnwick" || name == "--smt1to2") {
-    if (value.empty()) {
-      error = name + ": no path given";
-      return false;
-    }
-    (name == "--tarnwick" ? options.tarnwick : options.smt1to2) = value;
-    return true;
+    if (readSolverCommand(value, command, error))
+      options.solverCommands.push_back(command);
+    break;
   }
-  return false;
-}
-
-} // namespace
-
-ParsedOptions parseOptions(const std::vector<std::string> &arguments) {
-  ParsedOptions parsed;
-  Options &options = parsed.options;
-  bool onlyFiles = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string &argument = arguments[i];
-    if (!onlyFiles && argument == "-") {
-      // Each solver's pipeline reads the benchmark anew.
-      parsed.error = "'-': benchmarks are read from files, not from standard input";
-      return parsed;
-    }
-    if (onlyFiles || argument.size() < 2 || argument[0] != '-') {
-      options.files.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      onlyFiles = true;
-    } else if (argument == "-h" || argument == "--help") {
-      options.action = Action::Help;
-      return parsed;
-    } else if (argument == "--version") {
-      options.action = Action::Version;
-      return parsed;
-    } else if (argument == "--all") {
-      options.waitForAll = true;
-    } else if (argument == "--check-status") {
-      options.checkStatus = true;
-    } else {
-      std::size_t equals = argument.find('=');
-      std::string name = argument.substr(0, equals);
-      if (!takesValue(name)) {
-        parsed.error = "unknown option '" + argument + "'";
-        return parsed;
-      }
-      std::string value;
-      if (equals != std::string::npos) {
-        value = argument.substr(equals + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        parsed.error = name + " needs a value";
-        return parsed;
-      }
-      if (!apply(name, value, options, parsed.error))
-        return parsed;
-    }
+  case OptionName::All:
+    options.waitForAll = true;
+    break;
+  case OptionName::CheckStatus:
+    options.checkStatus = true;
+    break;
+  case OptionName::Format:
+    error =
+        unlessRead(readFormat(value, options.format), "--format", value, "one of text, tsv, json");
+    break;
+  case OptionName::Translator:
+  case OptionName::Converter: {
+    const bool translator = name == OptionName::Translator;
+    if (value.empty())
+      error = std::string(translator ? "--tarnwick" : "--smt1to2") + ": no path given";
+    else
+      (translator ? options.tarnwick : options.smt1to2) = value;
+    break;
   }
-  if (options.files.empty())
-    parsed.error = "no benchmark file given";
-  return parsed;
+  case OptionName::Help:
+  case OptionName::Version:
+  case OptionName::Quiet:
+  case OptionName::Target:
+    break; // the parser's, or another program's
+  }
+  return error;
 }
 
-std::string usageHint() {
-  return "Usage: tarnwick-solve [OPTION]... FILE...  (tarnwick-solve --help lists the options)";
-}
+constexpr OptionSpec kOptions[] = {
+    {OptionName::Timeout, '\0', "timeout", "SECONDS",
+     "time for each benchmark, translation included (default 10;\nfractions allowed)"},
+    {OptionName::Memory, '\0', "memory", "MB",
+     "address-space limit of each solver process, in MiB\n"
+     "(default 4096; 0: no limit). Each also has a CPU-time\n"
+     "limit 5 s above the time limit, so that none outlives\n"
+     "a tarnwick-solve that is killed outright."},
+    {OptionName::Solvers, '\0', "solvers", "LIST",
+     "the solvers to run, separated by commas, from z3, cvc5,\n"
+     "cvc5-native, cvc5-native-fmf (default: all four). A solver\n"
+     "that is not found is skipped with a note, and so are\n"
+     "cvc5-native and cvc5-native-fmf when tarnwick does not\n"
+     "accept --target cvc5. cvc5-native-fmf runs only on\n"
+     "benchmarks whose script has only bounded quantifiers; the\n"
+     "lines of the others do not name it."},
+    {OptionName::SolverCommand, '\0', "solver-command", "NAME=COMMAND",
+     "run COMMAND as solver NAME: words separated by spaces, no\n"
+     "quoting; it reads the script on standard input"},
+    {OptionName::All, '\0', "all", "",
+     "wait for every solver instead of stopping the others at\n"
+     "the first answer, so that every disagreement is seen"},
+    {OptionName::CheckStatus, '\0', "check-status", "",
+     "compare each answer with the benchmark's :status"},
+    {OptionName::Format, '\0', "format", "FORMAT", "text (default), tsv or json"},
+    {OptionName::Translator, '\0', "tarnwick", "PATH",
+     "the translator (default: beside this program, else on PATH)"},
+    {OptionName::Converter, '\0', "smt1to2", "PATH", "the converter (likewise)"},
+    {OptionName::Help, 'h', "help", "", "print this text"},
+    {OptionName::Version, '\0', "version", "", "print the version"},
+};
 
-std::string helpText() {
-  return R"(Usage: tarnwick-solve [OPTION]... FILE...
-Translates each benchmark FILE and runs solvers on it at the same time: z3 and cvc5
+const ProgramSpec kProgram = {
+    "tarnwick-solve",
+    R"(Translates each benchmark FILE and runs solvers on it at the same time: z3 and cvc5
 on the SMT-LIB 2.6 script of the default output (tarnwick FILE | smt1to2 | SOLVER),
 and cvc5 on the translator's own output for it (tarnwick --target cvc5 FILE | cvc5);
 where that script's only quantifiers are bounded (over list positions and set members),
@@ -199,33 +190,9 @@ also cvc5 --fmf-bound on it, which decides those but loses other answers.
 The first sat or unsat answer wins and the other solvers are stopped. Prints one line
 per benchmark: file, answer, seconds, the solver that answered, and a note.
 
-Options:
-  --timeout SECONDS      time for each benchmark, translation included (default 10;
-                         fractions allowed)
-  --memory MB            address-space limit of each solver process, in MiB
-                         (default 4096; 0: no limit). Each also has a CPU-time
-                         limit 5 s above the time limit, so that none outlives
-                         a tarnwick-solve that is killed outright.
-  --solvers LIST         the solvers to run, separated by commas, from z3, cvc5,
-                         cvc5-native, cvc5-native-fmf (default: all four). A solver
-                         that is not found is skipped with a note, and so are
-                         cvc5-native and cvc5-native-fmf when tarnwick does not
-                         accept --target cvc5. cvc5-native-fmf runs only on
-                         benchmarks whose script has only bounded quantifiers; the
-                         lines of the others do not name it.
-  --solver-command NAME=COMMAND
-                         run COMMAND as solver NAME: words separated by spaces, no
-                         quoting; it reads the script on standard input
-  --all                  wait for every solver instead of stopping the others at
-                         the first answer, so that every disagreement is seen
-  --check-status         compare each answer with the benchmark's :status
-  --format FORMAT        text (default), tsv or json
-  --tarnwick PATH        the translator (default: beside this program, else on PATH)
-  --smt1to2 PATH         the converter (likewise)
-  -h, --help             print this text
-  --version              print the version
-  --                     every argument after it is a file
-
+)",
+    kOptions,
+    R"(
 Answers:
   sat, unsat    the first definitive answer; seconds are the time until it came
   error         no answer, and the file cannot be read, the translation failed or a
@@ -253,7 +220,48 @@ Exit status:
   5  two solvers gave opposite answers on some benchmark
   The highest that applies is the status. On SIGINT, SIGTERM or SIGHUP every solver is
   stopped and the program ends by that signal.
-)";
+)",
+    Operands::Files,
+    "benchmarks are read from files, not from standard input",
+    "Usage: tarnwick-solve [OPTION]... FILE...",
+    {.meaningColumn = 25,
+     .shortFormColumn = false,
+     .endOfOptions = "every argument after it is a file",
+     .translatorNotes = false},
+};
+
+} // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string> &arguments) {
+  ParsedOptions parsed;
+  Options &options = parsed.options;
+  std::vector<char *> argv{const_cast<char *>("tarnwick-solve")};
+  for (const std::string &argument : arguments)
+    argv.push_back(const_cast<char *>(argument.c_str()));
+  argv.push_back(nullptr);
+  CommandLine line = parseCommandLine(kProgram, static_cast<int>(argv.size()) - 1, argv.data(),
+                                      [&options](OptionName name, std::string_view value) {
+                                        return take(name, std::string(value), options);
+                                      });
+  options.files = std::move(line.files);
+  options.action = line.help ? Action::Help : line.version ? Action::Version : Action::Run;
+  parsed.error = std::move(line.error);
+  if (!parsed.error.empty()) {
+    // The shared parser writes sentences; this program's messages are lower case.
+    parsed.error[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(parsed.error[0])));
+    return parsed;
+  }
+  if (options.files.empty() && options.action == Action::Run)
+    parsed.error = "no benchmark file given";
+  return parsed;
+}
+
+std::string usageHint() {
+  return usageLine(kProgram) + "  (tarnwick-solve --help lists the options)";
+}
+
+std::string helpText() {
+  return ::helpText(kProgram);
 }
 
 } // namespace Solve

@@ -4,7 +4,7 @@
 #include "solve/BoundedQuantifierProbe.h"
 #include "solve/ExecutableSearch.h"
 #include "solve/ExpectedStatus.h"
-#include "solve/NativeTargetProbe.h"
+#include "solve/TargetProbe.h"
 #include "solve/Options.h"
 #include "solve/SolverTable.h"
 #include "solve/Tally.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -113,7 +114,7 @@ Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const
 
 bool needsConverter(const std::vector<ChosenSolver> &chosen) {
   for (const ChosenSolver &c : chosen)
-    if (c.solver.target == Target::Auflia)
+    if (readsConverterOutput(c.solver))
       return true;
   return false;
 }
@@ -176,17 +177,20 @@ int runSolve(int argc, char **argv) {
     return usageError(missing);
 
   SignalWatch watch;
-  std::optional<bool> nativeTarget; // asked once for all the solvers of that target
+  // Each target asked once for all the solvers that read it; the default one always there.
+  std::map<std::string, bool> hasTarget;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    if (chosen[i].solver.target != Target::Native)
+    const std::string &target = chosen[i].solver.target;
+    if (readsConverterOutput(chosen[i].solver))
       continue;
-    if (!nativeTarget)
-      nativeTarget = translatorHasNativeTarget(tools.tarnwick, watch);
-    if (*nativeTarget)
+    auto known = hasTarget.find(target);
+    if (known == hasTarget.end())
+      known = hasTarget.emplace(target, translatorHasTarget(tools.tarnwick, target, watch)).first;
+    if (known->second)
       continue;
     if (watch.interruption() != 0)
       watch.endByInterruption();
-    note(chosen[i].solver.name + " skipped: this tarnwick does not accept --target cvc5");
+    note(chosen[i].solver.name + " skipped: this tarnwick does not accept --target " + target);
     chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(i--));
   }
   if (chosen.empty())

@@ -1,16 +1,18 @@
 #include "solve/SolverTable.h"
 
+#include "driver/TargetTable.h"
+
 namespace Solve {
 
 std::vector<Solver> knownSolvers() {
   return {
-      {"z3", Target::Auflia, {"z3", "-smt2", "-in"}},
-      {"cvc5", Target::Auflia, {"cvc5", "--lang", "smt2"}},
-      {"cvc5-native", Target::Native, {"cvc5", "--lang", "smt2"}},
+      {"z3", "auflia", {"z3", "-smt2", "-in"}},
+      {"cvc5", "auflia", {"cvc5", "--lang", "smt2"}},
+      {"cvc5-native", "cvc5", {"cvc5", "--lang", "smt2"}},
       // Finite model finding over the bounds decides the bounded axioms of inds and elems that
       // cvc5 leaves unknown without it, but loses other answers: hence a run of its own.
       {"cvc5-native-fmf",
-       Target::Native,
+       "cvc5",
        {"cvc5", "--lang", "smt2", "--fmf-bound"},
        Scope::BoundedQuantifiers},
   };
@@ -56,17 +58,19 @@ std::string asOperand(const std::string &file) {
 
 } // namespace
 
+bool readsConverterOutput(const Solver &solver) {
+  return solver.target == defaultTarget().name;
+}
+
 std::vector<StageCommand> stagesFor(const Solver &solver, const std::string &solverPath,
                                     const Tools &tools, const std::string &file) {
   std::vector<StageCommand> stages;
-  switch (solver.target) {
-  case Target::Auflia:
+  if (readsConverterOutput(solver)) {
     stages.push_back({"tarnwick", {tools.tarnwick, asOperand(file)}, false});
     stages.push_back({"smt1to2", {tools.smt1to2}, false});
-    break;
-  case Target::Native:
-    stages.push_back({"tarnwick", {tools.tarnwick, "--target", "cvc5", asOperand(file)}, false});
-    break;
+  } else {
+    stages.push_back(
+        {"tarnwick", {tools.tarnwick, "--target", solver.target, asOperand(file)}, false});
   }
   StageCommand solverStage{solver.name, solver.command, true};
   solverStage.argv[0] = solverPath;

@@ -7,10 +7,6 @@
 
 namespace Solve {
 
-// Which output of the translator a solver reads: the default SMT-LIB 1.2 benchmark, turned
-// into SMT-LIB 2.6 by the converter, or the translator's own script for cvc5.
-enum class Target { Auflia, Native };
-
 // Which benchmarks a solver is run on: all, or those whose cvc5 script states that its only
 // quantifiers are bounded (Cvc5Backend::kBoundedQuantifiersNote), the scripts on which cvc5's
 // --fmf-bound is sound.
@@ -20,7 +16,10 @@ enum class Scope { Every, BoundedQuantifiers };
 // up on PATH, or a path.
 struct Solver {
   std::string name;
-  Target target;
+  // The translator's target whose output the solver reads, a name in its table of targets.
+  // The default target's SMT-LIB 1.2 is read through the converter, any other target's
+  // script as it is.
+  std::string target;
   std::vector<std::string> command;
   Scope scope = Scope::Every;
 };
@@ -42,6 +41,9 @@ struct Tools {
   std::string tarnwick;
   std::string smt1to2;
 };
+
+// Whether the solver reads the default target's output, through the converter.
+bool readsConverterOutput(const Solver &solver);
 
 // The stages that take one benchmark file to the solver's answer. The solver's program is
 // given as found (solverPath), since the stages are executed without a search.

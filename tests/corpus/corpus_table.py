@@ -67,7 +67,7 @@ def table(logic, outcomes):
 
 
 # The configurations of tarnwick-solve that read the cvc5 target's script.
-NATIVE = ("cvc5-native", "cvc5-native-fmf")
+CVC5_TARGET = ("cvc5-native", "cvc5-native-fmf")
 
 
 class Solved:
@@ -87,9 +87,9 @@ class Solved:
         self.outcomes = dict(item.split("=", 1) for item in fields[6].split(",")
                              if "=" in item)
 
-    def native(self):
+    def cvc5_target(self):
         """The answer of the cvc5 target's configurations together."""
-        verdicts = [v for s, v in self.outcomes.items() if s in NATIVE]
+        verdicts = [v for s, v in self.outcomes.items() if s in CVC5_TARGET]
         for verdict in ("sat", "unsat", "timeout", "unknown", "error"):
             if verdict in verdicts:
                 return verdict
@@ -103,7 +103,7 @@ def target_table(solved, where):
     """solved: a Solved per benchmark. Returns the table and its notes as text."""
     lines = ["| logic | sat | sat answered | unsat | unsat proved | unsat proved by any run | "
              "unknown | timeout | wrong |", "|---|---|---|---|---|---|---|---|---|"]
-    unanswered, unproved, native_unproved, failed = [], [], [], []
+    unanswered, unproved, cvc5_target_unproved, failed = [], [], [], []
     per_config = {}
     by_logic = {}
     for one in solved:
@@ -114,9 +114,9 @@ def target_table(solved, where):
         row = [0] * 8
         for one in by_logic[logic]:
             name = os.path.relpath(one.path, where)
-            verdict = one.native()
+            verdict = one.cvc5_target()
             errors = [s for s, v in one.outcomes.items() if v == "error"]
-            for config in NATIVE:
+            for config in CVC5_TARGET:
                 if config in one.outcomes:
                     counts = per_config.setdefault(config, [0, 0, 0])
                     counts[0] += 1
@@ -134,7 +134,7 @@ def target_table(solved, where):
                 row[2] += 1
                 row[3] += verdict == "unsat"
                 if verdict != "unsat":
-                    native_unproved.append(name)
+                    cvc5_target_unproved.append(name)
                 if one.any_says("unsat"):
                     row[4] += 1
                 else:
@@ -154,7 +154,7 @@ def target_table(solved, where):
         f"{config} run on {n}, {sat} sat and {unsat} unsat answered"
         for config, (n, sat, unsat) in per_config.items()) + ".")
     lines.append("Unsat benchmarks the cvc5 target does not prove: " +
-                 (", ".join(native_unproved) or "none") + ".")
+                 (", ".join(cvc5_target_unproved) or "none") + ".")
     lines.append("Unsat benchmarks no run proved: " + (", ".join(unproved) or "none") + ".")
     if failed:
         lines.append("Errors: " + "; ".join(failed) + ".")
@@ -163,8 +163,8 @@ def target_table(solved, where):
 
 def changes(label, before, after, where):
     """The benchmarks whose answer on the cvc5 target differs between two builds."""
-    moved = [f"{os.path.relpath(b.path, where)} ({b.native()} at {label}, {a.native()} now)"
-             for b, a in zip(before, after) if b.native() != a.native()]
+    moved = [f"{os.path.relpath(b.path, where)} ({b.cvc5_target()} at {label}, {a.cvc5_target()} now)"
+             for b, a in zip(before, after) if b.cvc5_target() != a.cvc5_target()]
     return "Answers on the cvc5 target that differ: " + (", ".join(moved) or "none") + ".\n"
 
 

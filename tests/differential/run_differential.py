@@ -235,7 +235,7 @@ def main():
         return SKIPPED
     pipeline = sides.Pipeline(args.bin_dir, args.timeout)
     print(f"differential: sides {', '.join(pipeline.sides)}"
-          + ("" if pipeline.native else " (tarnwick has no --target cvc5)"))
+          + ("" if pipeline.has_cvc5_target else " (tarnwick has no --target cvc5)"))
     tally = Tally(pipeline.sides)
     for c in classes:
         tally.count(c)

@@ -2,10 +2,11 @@
 
     z3/auflia     tarnwick | smt1to2 | z3
     cvc5/auflia   tarnwick | smt1to2 | cvc5
-    cvc5/native   tarnwick --target cvc5 | cvc5   (when tarnwick has that target)
+    cvc5/cvc5     tarnwick --target cvc5 | cvc5   (when tarnwick has that target)
 
-Answers come from one tarnwick-solve run with every side's solver at once (the solvers z3,
-cvc5 and cvc5-native), read by tests/solvers/tarnwick_solve.py.
+The targets come from tarnwick's own list (`tarnwick --target help`). Answers come from
+tarnwick-solve, one run per side with that side's solver alone (z3, cvc5, cvc5-native), read
+by tests/solvers/tarnwick_solve.py.
 """
 import os
 import subprocess
@@ -15,9 +16,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "solvers"))
 import tarnwick_solve  # noqa: E402
 
+DEFAULT_TARGET = "auflia"
 AUFLIA_SIDES = ("z3/auflia", "cvc5/auflia")
-NATIVE_SIDE = "cvc5/native"
-SOLVER_OF_SIDE = {"z3/auflia": "z3", "cvc5/auflia": "cvc5", NATIVE_SIDE: "cvc5-native"}
+# The tarnwick-solve solver that reads each other target's own script.
+SOLVER_OF_TARGET = {"cvc5": "cvc5-native"}
+SOLVER_OF_SIDE = {"z3/auflia": "z3", "cvc5/auflia": "cvc5",
+                  **{f"{t}/{t}": solver for t, solver in SOLVER_OF_TARGET.items()}}
 PROBE = b"(benchmark probe :logic FiniteSetWithCard :formula true)\n"
 
 
@@ -31,8 +35,10 @@ class TranslationFailure(Exception):
 
 
 def stage_of(side, stage):
-    """The stage's name as the sides call it: the native side's tarnwick has its option."""
-    return "tarnwick --target cvc5" if side == NATIVE_SIDE and stage == "tarnwick" else stage
+    """The stage's name as the sides call it: a target side's tarnwick has its option."""
+    if side in AUFLIA_SIDES or stage != "tarnwick":
+        return stage
+    return f"tarnwick --target {side.split('/')[1]}"
 
 
 def without_stage(text, stage):
@@ -48,17 +54,25 @@ class Pipeline:
         self.smt1to2 = os.path.join(bin_dir, "smt1to2")
         self.seconds = seconds
         self.solve_options = tuple(solve_options)
-        self.native = self.has_native_target()
-        self.sides = AUFLIA_SIDES + ((NATIVE_SIDE,) if self.native else ())
+        self.targets = [t for t in self.listed_targets()
+                        if t != DEFAULT_TARGET and t in SOLVER_OF_TARGET]
+        self.sides = AUFLIA_SIDES + tuple(f"{t}/{t}" for t in self.targets)
+        self.has_cvc5_target = "cvc5" in self.targets
 
-    def has_native_target(self):
-        """Whether tarnwick accepts --target cvc5 (a newer build does)."""
+    def listed_targets(self):
+        """The names in tarnwick's list of targets; for a build without the list, cvc5 when
+        it accepts --target cvc5."""
         try:
+            run = subprocess.run([self.tarnwick, "--target", "help"], capture_output=True,
+                                 timeout=30)
+            if run.returncode == 0:
+                return [line.split()[0] for line in run.stdout.decode().splitlines()
+                        if line.strip()]
             run = subprocess.run([self.tarnwick, "--target", "cvc5"], input=PROBE,
                                  capture_output=True, timeout=30)
         except (OSError, subprocess.TimeoutExpired):
-            return False
-        return run.returncode == 0 and b"(check-sat)" in run.stdout
+            return []
+        return ["cvc5"] if run.returncode == 0 and b"(check-sat)" in run.stdout else []
 
     def run(self, args, data, stage):
         run = subprocess.run(args, input=data, capture_output=True, timeout=120)
@@ -71,9 +85,9 @@ class Pipeline:
         out = self.run([self.tarnwick], text.encode(), "tarnwick")
         return self.run([self.smt1to2], out, "smt1to2")
 
-    def native_script(self, text):
-        return self.run([self.tarnwick, "--target", "cvc5"], text.encode(),
-                        "tarnwick --target cvc5")
+    def target_script(self, target, text):
+        return self.run([self.tarnwick, "--target", target], text.encode(),
+                        f"tarnwick --target {target}")
 
     def translate(self, text, sides=None):
         """The script of every side wanted, from the translation alone (no solver runs);
@@ -85,8 +99,9 @@ class Pipeline:
             for s in sides:
                 if s in AUFLIA_SIDES:
                     scripts[s] = script
-        if NATIVE_SIDE in sides:
-            scripts[NATIVE_SIDE] = self.native_script(text)
+        for s in sides:
+            if s not in AUFLIA_SIDES:
+                scripts[s] = self.target_script(s.split("/")[1], text)
         return scripts
 
     def translation_failure(self, text):
@@ -99,12 +114,12 @@ class Pipeline:
 
     def answers(self, text, sides=None):
         """side -> solvers.Answer; raises TranslationFailure, for the default output's
-        translation before the native one's, as translate does."""
+        translation before the other targets', as translate does."""
         sides = sides or self.sides
         result = tarnwick_solve.run_text(self.bin_dir, text, self.seconds,
                                          [SOLVER_OF_SIDE[s] for s in sides], self.solve_options)
         answers = {s: result.answers[SOLVER_OF_SIDE[s]] for s in sides}
-        for side in sorted(answers, key=lambda s: s == NATIVE_SIDE):
+        for side in sorted(answers, key=lambda s: s not in AUFLIA_SIDES):
             stage = answers[side].stage
             if stage:
                 raise TranslationFailure(stage_of(side, stage),

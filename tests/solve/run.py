@@ -439,7 +439,7 @@ def check_missing_solver(c):
            "no solver left", status, out, err)
 
 
-def check_native_target(c):
+def check_cvc5_target(c):
     args = ["--format", "tsv", "--tarnwick", c.translator, "--solvers", "cvc5-native,cvc5-native-fmf",
             *c.solver("cvc5-native", "answer", "sat"), c.unsat]
     status, out, err, _ = c.run(args)
@@ -516,7 +516,7 @@ def check_finding_programs(c):
 CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
           check_interrupt, check_unwatchable, check_conflict, check_status_comparison, check_failures,
           check_blame, check_limits, check_several_files_and_formats, check_missing_solver,
-          check_native_target, check_bounded_quantifier_solver, check_fmf_option,
+          check_cvc5_target, check_bounded_quantifier_solver, check_fmf_option,
           check_finding_programs]
 
 

@@ -86,13 +86,13 @@ class Checks:
                                   + self.solver("cvc5", "reject")
                                   + self.solver("cvc5-native", "answer unsat"))
         got = {s: a.verdict for s, a in pipeline.answers(UNSAT).items()}
-        self.expect(got == {"z3/auflia": "sat", "cvc5/auflia": "error", "cvc5/native": "unsat"}
+        self.expect(got == {"z3/auflia": "sat", "cvc5/auflia": "error", "cvc5/cvc5": "unsat"}
                     and sides.definitive(pipeline.answers(UNSAT)) ==
-                    {"z3/auflia": "sat", "cvc5/native": "unsat"},
+                    {"z3/auflia": "sat", "cvc5/cvc5": "unsat"},
                     "each side has its solver's answer", got)
         pipeline = sides.Pipeline(self.bin_dir, PATIENT, self.solver("cvc5-native", "hang"))
         try:
-            pipeline.answers(UNDECLARED, ("cvc5/native",))
+            pipeline.answers(UNDECLARED, ("cvc5/cvc5",))
             self.expect(False, "an untranslatable benchmark raises TranslationFailure")
         except sides.TranslationFailure as e:
             self.expect(e.stage == "tarnwick --target cvc5"

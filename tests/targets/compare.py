@@ -59,26 +59,26 @@ def parse_problem(script):
 def compare(program, path, parse):
     """The problems of one input, empty when the targets agree."""
     status, out, err = run(program, [], path)
-    native_status, native_out, native_err = run(program, ["--target", "cvc5"], path)
+    cvc5_status, cvc5_out, cvc5_err = run(program, ["--target", "cvc5"], path)
     if status == 0 or auflia_output_failure(err):
         problems = []
-        if native_status != 0:
-            problems.append("the cvc5 target failed (status %d)" % native_status)
-        if not native_out.startswith(b";") or b"(check-sat)\n(exit)\n" not in native_out:
+        if cvc5_status != 0:
+            problems.append("the cvc5 target failed (status %d)" % cvc5_status)
+        if not cvc5_out.startswith(b";") or b"(check-sat)\n(exit)\n" not in cvc5_out:
             problems.append("no complete script on standard output")
-        if status == 0 and native_err != err:
+        if status == 0 and cvc5_err != err:
             problems.append("standard error differs")
         if parse and not problems:
-            problem = parse_problem(native_out)
+            problem = parse_problem(cvc5_out)
             if problem:
                 problems.append(problem)
-        return problems, native_err
+        return problems, cvc5_err
     problems = []
-    if (native_status, native_err) != (status, err):
+    if (cvc5_status, cvc5_err) != (status, err):
         problems.append("status or standard error differs from the default target's")
-    if native_out:
-        problems.append("%d bytes on standard output" % len(native_out))
-    return problems, native_err
+    if cvc5_out:
+        problems.append("%d bytes on standard output" % len(cvc5_out))
+    return problems, cvc5_err
 
 
 def main():

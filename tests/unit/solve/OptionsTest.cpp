@@ -41,7 +41,7 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_EQ(o.solverCommands[0].second, "fake answer sat");
 }
 
-TEST(Options, DoubleDashMakesFilesAndHelpWinsOverFiles) {
+TEST(Options, DoubleDashMakesFilesAndHelpWinsOverFilesNotErrors) {
   auto parsed = parseOptions({"--", "--all", "-h", "-"});
   ASSERT_TRUE(parsed.ok());
   EXPECT_EQ(parsed.options.files, (std::vector<std::string>{"--all", "-h", "-"}));
@@ -49,7 +49,14 @@ TEST(Options, DoubleDashMakesFilesAndHelpWinsOverFiles) {
 
   EXPECT_EQ(parseOptions({"a.smt", "-h"}).options.action, Solve::Action::Help);
   EXPECT_EQ(parseOptions({"--help"}).options.action, Solve::Action::Help);
-  EXPECT_EQ(parseOptions({"--version", "--bogus"}).options.action, Solve::Action::Version);
+  EXPECT_EQ(parseOptions({"--version"}).options.action, Solve::Action::Version);
+  EXPECT_EQ(parseOptions({"-h", "--version"}).options.action, Solve::Action::Help);
+  // As in tarnwick and smt1to2, wherever the error stands.
+  EXPECT_EQ(parseOptions({"--version", "--bogus"}).error, "unknown option '--bogus'");
+  EXPECT_EQ(parseOptions({"--help", "--timeout=0"}).error,
+            "--timeout: '0' is not a number of seconds above 0 and at most 86400");
+  EXPECT_EQ(parseOptions({"-", "--help"}).error,
+            "'-': benchmarks are read from files, not from standard input");
 }
 
 struct BadCase {
@@ -63,7 +70,8 @@ TEST(Options, UsageErrors) {
       {{"--all"}, "no benchmark file given"},
       {{"--bogus", "a.smt"}, "unknown option '--bogus'"},
       {{"-q", "a.smt"}, "unknown option '-q'"},
-      {{"--all=yes", "a.smt"}, "unknown option '--all=yes'"},
+      {{"--all=yes", "a.smt"}, "--all takes no value"},
+      {{"--bogus", "--timeout=0", "a.smt"}, "unknown option '--bogus'"},
       {{"-", "a.smt"}, "'-': benchmarks are read from files, not from standard input"},
       {{"a.smt", "--timeout"}, "--timeout needs a value"},
       {{"--timeout", "0", "a.smt"},

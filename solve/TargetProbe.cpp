@@ -1,4 +1,4 @@
-#include "solve/NativeTargetProbe.h"
+#include "solve/TargetProbe.h"
 
 #include "solve/Descriptor.h"
 #include "solve/ProcessGroup.h"
@@ -29,12 +29,13 @@ Descriptor probeInput() {
 
 } // namespace
 
-bool translatorHasNativeTarget(const std::string &tarnwickPath, SignalWatch &watch) {
+bool translatorHasTarget(const std::string &tarnwickPath, const std::string &target,
+                         SignalWatch &watch) {
   try {
     Descriptor input = probeInput();
     if (!input.isOpen())
       return false;
-    ProcessGroup translator({{"tarnwick", {tarnwickPath, "--target", "cvc5"}, false}}, input.get(),
+    ProcessGroup translator({{"tarnwick", {tarnwickPath, "--target", target}, false}}, input.get(),
                             ResourceLimits());
     input.reset();
     auto deadline = std::chrono::steady_clock::now() + kLongestWait;

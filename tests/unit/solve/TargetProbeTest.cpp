@@ -1,4 +1,4 @@
-#include "solve/NativeTargetProbe.h"
+#include "solve/TargetProbe.h"
 
 #include "unit/solve/OpenDescriptors.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 // The probed translator lists its descriptors (as in ProcessGroupTest) and then translates.
-TEST(NativeTargetProbe, TheTranslatorInheritsNoPipe) {
+TEST(TargetProbe, TheTranslatorInheritsNoPipe) {
   std::string listing = testing::TempDir() + "probe_descriptors";
   std::string translator = testing::TempDir() + "probe_translator.sh";
   std::remove(listing.c_str());
@@ -23,7 +23,7 @@ TEST(NativeTargetProbe, TheTranslatorInheritsNoPipe) {
   std::set<int> inherited = SolveTest::inheritedDescriptors();
   {
     Solve::SignalWatch watch;
-    EXPECT_TRUE(Solve::translatorHasNativeTarget(translator, watch));
+    EXPECT_TRUE(Solve::translatorHasTarget(translator, "cvc5", watch));
   }
   std::ifstream file(listing);
   std::string listed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

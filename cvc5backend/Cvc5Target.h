@@ -1,0 +1,12 @@
+#pragma once
+
+#include "driver/TargetWriter.h"
+
+#include <memory>
+
+namespace Cvc5Backend {
+
+// The cvc5 target: ScriptWriter, which needs nothing from the translation.
+std::unique_ptr<TargetWriter> makeCvc5Writer();
+
+} // namespace Cvc5Backend
