@@ -5,6 +5,7 @@
 #include "cvc5backend/BoundNames.h"
 #include "cvc5backend/Encodings.h"
 #include "driver/SinglyLinkedList.h"
+#include "visitors/BoundScope.h"
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
@@ -25,14 +26,19 @@ struct BoundVariable {
   CountingPtr<SMTLibAbsyn::Sort> sort;
 };
 
-// What flows down the printer: the bound variables in scope (innermost
-// first, so that entry i is the variable with index i; null outside all
-// binders) and the text written just before the node. Copying shares the
-// list.
+// The variables of the binders around a term handed to writeTerm,
+// innermost first (null: none).
 struct TermArgument {
   using Bound = CountingPtr<SinglyLinkedList<BoundVariable>>;
 
   Bound bound;
+};
+
+// What flows down the printer: how many bound variables are in scope (the
+// scope stack of TermPrinting has them) and the text written just before
+// the node.
+struct TermNodeArgument {
+  std::uint32_t depth = 0;
   std::string prefix;
 };
 
@@ -58,12 +64,11 @@ struct TermPrinting {
   SMTBackend::OutputBuffer &out;
   ApplicationWriter application;
   BoundNames boundNames;
+  Visitors::BoundScope<BoundVariable> scope;
   // Per node whose children are being printed, innermost last: what ends
-  // it, and for a binder the variables its end takes out of scope, the
-  // first ones of the list its body sees.
+  // it, and for a binder how many variables its end takes out of scope.
   struct Open {
     const char *close;
-    TermArgument::Bound body;
     std::size_t bound = 0;
     Operation operation = Operation::Other;
     const SortFacts *operand = nullptr;
@@ -85,7 +90,7 @@ struct TermPrinting {
 // let around a formula that binds anything but truth values (the map
 // encoding wants to see the maps and keys it binds as closed terms).
 class TermPrinterPreVisitor
-    : public Visitors::ArgExpressionVisitor<TermArgument, std::int32_t,
+    : public Visitors::ArgExpressionVisitor<TermNodeArgument, std::int32_t,
                                             CountingPtr<Visitors::PreVisitResult>> {
 public:
   explicit TermPrinterPreVisitor(TermPrinting &printing) : printing(printing) {}
@@ -102,16 +107,16 @@ private:
 
   TermPrinting &printing;
   // The children's argument of the last plain application, handed out
-  // again while the bound names stay the same.
+  // again while the depth stays the same.
   CountingPtr<Visitors::PreVisitResult> spacedResult;
-  TermArgument::Bound spacedBound;
-  Visitors::ReusableSubArgs<TermArgument> listedResult;
-  Visitors::ReusableTryAgain<TermArgument> letFreeResult;
+  std::uint32_t spacedDepth = 0;
+  Visitors::ReusableSubArgs<TermNodeArgument> listedResult;
+  Visitors::ReusableTryAgain<TermNodeArgument> letFreeResult;
 };
 
 // Writes each node's end once its children are printed.
 class TermPrinterPostVisitor
-    : public Visitors::ArgExpressionVisitor<TermArgument, const std::vector<TermFacts> *,
+    : public Visitors::ArgExpressionVisitor<TermNodeArgument, const std::vector<TermFacts> *,
                                             TermFacts> {
 public:
   explicit TermPrinterPostVisitor(TermPrinting &printing) : printing(printing) {}
