@@ -47,6 +47,34 @@ TEST(DeepExpression, NestedBindersOfOneName) {
   EXPECT_NE(text.find("(?x_2999 Bool) true"), std::string::npos);
 }
 
+// Reflection finds each variable's sort and the printer its name by index
+// in one wide binder: index i is the i-th variable from the last.
+TEST(DeepExpression, WideBinder) {
+  static Theories::Empty core;
+  CountingPtr<Resolver::Benchmark> benchmark = new Resolver::Benchmark();
+  benchmark->theory = &core;
+  const std::size_t width = 20000;
+  SMTLibAbsyn::Binder::Names names;
+  SMTLibAbsyn::MonoFunction::Arguments uses;
+  std::string expectedUses;
+  for (std::size_t i = 0; i < width; ++i) {
+    names.push_back("v" + std::to_string(i));
+    const std::size_t index = (i * 7919) % width;
+    uses.push_back(new SMTLibAbsyn::Variable(SMTLibAbsyn::boolSort, static_cast<int>(index)));
+    expectedUses += " (= ?v" + std::to_string(width - 1 - index) + " reflectedTrue)";
+  }
+  SMTLibAbsyn::Binder::Sorts sorts(width, SMTLibAbsyn::boolSort);
+  benchmark->formula = SMTLibAbsyn::forall(names, sorts, core.andFunction->apply(uses));
+  SMTBackend::Reflection reflection(benchmark);
+  reflection.run();
+  SMTBackend::NameMangler mangler;
+  SMTBackend::OutputBuffer out;
+  SMTBackend::writeExpression(out, &core, mangler, benchmark->formula);
+  const std::string &text = out.str();
+  EXPECT_EQ(text.substr(0, 46), "(forall (?v0 ReflectedBool) (?v1 ReflectedBool");
+  EXPECT_EQ(text.substr(text.find(" (and") + 5), expectedUses + "))");
+}
+
 } // namespace
 
 namespace {

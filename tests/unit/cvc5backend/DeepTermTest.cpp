@@ -45,6 +45,27 @@ TEST(Cvc5DeepTerm, NestedBindersOfOneName) {
   EXPECT_NE(text.find("(forall ((?x_19999 Bool)) (forall ((?y Bool)) ?x)"), std::string::npos);
 }
 
+// Every use in the body of one wide binder names its own variable: index
+// i is the i-th variable from the last.
+TEST(Cvc5DeepTerm, WideBinder) {
+  static Theories::Empty core;
+  const std::size_t width = 20000;
+  SMTLibAbsyn::Binder::Names names;
+  SMTLibAbsyn::MonoFunction::Arguments uses;
+  std::string expectedUses;
+  for (std::size_t i = 0; i < width; ++i) {
+    names.push_back("v" + std::to_string(i));
+    const std::size_t index = (i * 7919) % width;
+    uses.push_back(new SMTLibAbsyn::Variable(SMTLibAbsyn::boolSort, static_cast<int>(index)));
+    expectedUses += " ?v" + std::to_string(width - 1 - index);
+  }
+  SMTLibAbsyn::Binder::Sorts sorts(width, SMTLibAbsyn::boolSort);
+  const std::string text =
+      printed(core, SMTLibAbsyn::forall(names, sorts, core.andFunction->apply(uses)));
+  EXPECT_EQ(text.substr(0, 30), "(forall ((?v0 Bool) (?v1 Bool)");
+  EXPECT_EQ(text.substr(text.find(" (and") + 5), expectedUses + "))");
+}
+
 // The first free suffix is taken, also when an input name looks like one;
 // a suffix is free again once its binder ends.
 TEST(Cvc5BoundNames, FirstFreeSuffix) {
