@@ -88,8 +88,7 @@ void PrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder>
     childArgs.push_back(PrinterArgument{arg.depth, std::move(prefix)});
     return name;
   });
-  childArgs.push_back(
-      PrinterArgument{arg.depth + static_cast<std::uint32_t>(count), ") "});
+  childArgs.push_back(PrinterArgument{arg.depth + static_cast<std::uint32_t>(count), ") "});
   result = Visitors::subArgs(std::move(childArgs));
 }
 

@@ -49,8 +49,8 @@ void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBind
     childArgs.push_back({isFormula ? kFormula : kNeutral, arg.boundSorts});
     return reflection->reflectSort(node->sorts[i], false);
   });
-  childArgs.push_back({kNeutral, ReflectionVisitorArgument::BoundSorts(arg.boundSorts.depth +
-                                                                       node->bound.size())});
+  childArgs.push_back(
+      {kNeutral, ReflectionVisitorArgument::BoundSorts(arg.boundSorts.depth + node->bound.size())});
   result = Visitors::subArgs(std::move(childArgs));
 }
 

@@ -63,8 +63,7 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
     result = Visitors::keepArg();
     return;
   }
-  printing.open.push_back({application.close, 0, application.operation,
-                           application.operand});
+  printing.open.push_back({application.close, 0, application.operation, application.operand});
   if (application.listedPrefixes) {
     result = listedResult.make([&](std::vector<TermNodeArgument> &childArgs) {
       for (std::string &prefix : application.prefixes)
@@ -83,15 +82,14 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
 
 void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
   printing.scope.sync(arg.depth);
-  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) ||
-      (printing.watchMaps && bindsTerm(*node))) {
+  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) || (printing.watchMaps && bindsTerm(*node))) {
     // Also the lets in it go that would go here; the engine visits the
     // let-free form in the let's place.
     static const std::function<bool(const SMTLibAbsyn::LetBinder &)> kBindsTerm = bindsTerm;
-    result = letFreeResult.make(
-        Substitutions::eliminateLets(node, enclosingSorts(printing.scope),
-                                     printing.watchMaps ? &kBindsTerm : nullptr),
-        arg);
+    result =
+        letFreeResult.make(Substitutions::eliminateLets(node, enclosingSorts(printing.scope),
+                                                        printing.watchMaps ? &kBindsTerm : nullptr),
+                           arg);
     return;
   }
   // A let around a formula stays; its bindings are parallel, as those of
@@ -120,7 +118,8 @@ void TermPrinterPreVisitor::visitQuantifiedExpression(
     return;
   }
   printing.encodings.options.inputQuantifiers = true;
-  printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall (" : "(exists (");
+  printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall ("
+                                                                           : "(exists (");
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string symbol = printing.boundNames.enter(node->names[i]);
     printing.out << (i == 0 ? "(" : " (") << symbol << ' '
