@@ -1,6 +1,7 @@
 #include "backend/Printer.h"
 #include "backend/Reflection.h"
 #include "theories/Empty.h"
+#include "unit/WideBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,22 +54,8 @@ TEST(DeepExpression, WideBinder) {
   static Theories::Empty core;
   CountingPtr<Resolver::Benchmark> benchmark = new Resolver::Benchmark();
   benchmark->theory = &core;
-  const std::size_t width = 20000;
-  SMTLibAbsyn::Binder::Names names;
-  // A left-nested chain of and over the uses.
-  CountingPtr<Expression> body;
-  std::string expectedUses;
-  for (std::size_t i = 0; i < width; ++i) {
-    names.push_back("v" + std::to_string(i));
-    const std::size_t index = (i * 7919) % width;
-    CountingPtr<Expression> use =
-        new SMTLibAbsyn::Variable(SMTLibAbsyn::boolSort, static_cast<int>(index));
-    body = i == 0 ? use : CountingPtr<Expression>(core.andFunction->apply(body, use));
-    const std::string written = "(= ?v" + std::to_string(width - 1 - index) + " reflectedTrue)";
-    expectedUses += i == 0 ? written : " " + written + ")";
-  }
-  SMTLibAbsyn::Binder::Sorts sorts(width, SMTLibAbsyn::boolSort);
-  benchmark->formula = SMTLibAbsyn::forall(names, sorts, body);
+  const WideBinder::Fixture wide = WideBinder::make(core, 20000);
+  benchmark->formula = wide.formula;
   SMTBackend::Reflection reflection(benchmark);
   reflection.run();
   SMTBackend::NameMangler mangler;
@@ -76,10 +63,10 @@ TEST(DeepExpression, WideBinder) {
   SMTBackend::writeExpression(out, &core, mangler, benchmark->formula);
   const std::string &text = out.str();
   EXPECT_EQ(text.substr(0, 46), "(forall (?v0 ReflectedBool) (?v1 ReflectedBool");
-  std::string expectedBody;
-  for (std::size_t i = 1; i < width; ++i)
-    expectedBody += "(and ";
-  EXPECT_EQ(text.substr(text.find(" (and") + 1), expectedBody + expectedUses + ")");
+  EXPECT_EQ(text.substr(text.find(" (and") + 1),
+            WideBinder::body(wide, [](const std::string &name) {
+              return "(= ?" + name + " reflectedTrue)";
+            }) + ")");
 }
 
 } // namespace

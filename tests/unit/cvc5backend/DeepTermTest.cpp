@@ -1,6 +1,7 @@
 #include "cvc5backend/Encodings.h"
 #include "cvc5backend/TermPrinter.h"
 #include "theories/Empty.h"
+#include "unit/WideBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,27 +50,11 @@ TEST(Cvc5DeepTerm, NestedBindersOfOneName) {
 // i is the i-th variable from the last.
 TEST(Cvc5DeepTerm, WideBinder) {
   static Theories::Empty core;
-  const std::size_t width = 20000;
-  SMTLibAbsyn::Binder::Names names;
-  // A left-nested chain of and over the uses.
-  CountingPtr<Expression> body;
-  std::string expectedUses;
-  for (std::size_t i = 0; i < width; ++i) {
-    names.push_back("v" + std::to_string(i));
-    const std::size_t index = (i * 7919) % width;
-    CountingPtr<Expression> use =
-        new SMTLibAbsyn::Variable(SMTLibAbsyn::boolSort, static_cast<int>(index));
-    body = i == 0 ? use : CountingPtr<Expression>(core.andFunction->apply(body, use));
-    const std::string written = "?v" + std::to_string(width - 1 - index);
-    expectedUses += i == 0 ? written : " " + written + ")";
-  }
-  SMTLibAbsyn::Binder::Sorts sorts(width, SMTLibAbsyn::boolSort);
-  const std::string text = printed(core, SMTLibAbsyn::forall(names, sorts, body));
+  const WideBinder::Fixture wide = WideBinder::make(core, 20000);
+  const std::string text = printed(core, wide.formula);
   EXPECT_EQ(text.substr(0, 30), "(forall ((?v0 Bool) (?v1 Bool)");
-  std::string expectedBody;
-  for (std::size_t i = 1; i < width; ++i)
-    expectedBody += "(and ";
-  EXPECT_EQ(text.substr(text.find(" (and") + 1), expectedBody + expectedUses + ")");
+  EXPECT_EQ(text.substr(text.find(" (and") + 1),
+            WideBinder::body(wide, [](const std::string &name) { return "?" + name; }) + ")");
 }
 
 // The first free suffix is taken, also when an input name looks like one;
