@@ -17,16 +17,6 @@ bool bindsTerm(const SMTLibAbsyn::LetBinder &let) {
   return false;
 }
 
-// The sorts of the variables in scope, the outermost first.
-std::vector<CountingPtr<SMTLibAbsyn::Sort>>
-enclosingSorts(const Visitors::BoundScope<BoundVariable> &scope) {
-  std::vector<CountingPtr<SMTLibAbsyn::Sort>> enclosing;
-  enclosing.reserve(scope.depth());
-  for (const BoundVariable &variable : scope.inScope())
-    enclosing.push_back(variable.sort);
-  return enclosing;
-}
-
 } // namespace
 
 void TermPrinterPreVisitor::startNode() {
@@ -37,7 +27,7 @@ void TermPrinterPreVisitor::startNode() {
 
 void TermPrinterPreVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
   startNode();
-  printing.out << printing.scope[static_cast<std::size_t>(node->index)].symbol;
+  printing.out << printing.scope.symbols[static_cast<std::size_t>(node->index)];
   result = Visitors::keepArg();
 }
 
@@ -87,7 +77,7 @@ void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBin
     // let-free form in the let's place.
     static const std::function<bool(const SMTLibAbsyn::LetBinder &)> kBindsTerm = bindsTerm;
     result =
-        letFreeResult.make(Substitutions::eliminateLets(node, enclosingSorts(printing.scope),
+        letFreeResult.make(Substitutions::eliminateLets(node, printing.scope.sorts.inScope(),
                                                         printing.watchMaps ? &kBindsTerm : nullptr),
                            arg);
     return;
@@ -98,11 +88,12 @@ void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBin
   printing.out << "(let (";
   const std::size_t count = node->bound.size();
   result = listedResult.make([&](std::vector<TermNodeArgument> &childArgs) {
-    printing.scope.holdLet(count, [&](std::size_t i) {
+    printing.scope.symbols.holdLet(count, [&](std::size_t i) {
       std::string symbol = printing.boundNames.enter(node->names[i]);
       childArgs.push_back(TermNodeArgument{arg.depth, (i == 0 ? "(" : ") (") + symbol + " "});
-      return BoundVariable{std::move(symbol), node->sorts[i]};
+      return symbol;
     });
+    printing.scope.sorts.holdLet(count, [&](std::size_t i) { return node->sorts[i]; });
     childArgs.push_back(TermNodeArgument{arg.depth + static_cast<std::uint32_t>(count), ")) "});
   });
   printing.open.push_back({")", count});
@@ -124,7 +115,7 @@ void TermPrinterPreVisitor::visitQuantifiedExpression(
     std::string symbol = printing.boundNames.enter(node->names[i]);
     printing.out << (i == 0 ? "(" : " (") << symbol << ' '
                  << printing.encodings.sorts.text(node->sorts[i]) << ')';
-    printing.scope.enter(BoundVariable{std::move(symbol), node->sorts[i]});
+    printing.scope.enter(std::move(symbol), node->sorts[i]);
   }
   printing.open.push_back({")", node->names.size()});
   result = Visitors::uniSubArgs(
@@ -219,7 +210,7 @@ void TermPrinterPostVisitor::closeBinder() {
   printing.out << opened.close;
   // The variables were entered first to last; their scopes end in reverse.
   for (std::size_t i = 0; i < opened.bound; ++i)
-    printing.boundNames.leave(printing.scope[i].symbol);
+    printing.boundNames.leave(printing.scope.symbols[i]);
   printing.scope.leave(opened.bound);
   printing.open.pop_back();
 }
@@ -248,7 +239,7 @@ TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Enc
     around.push_back(&node->head);
   }
   for (auto variable = around.rbegin(); variable != around.rend(); ++variable)
-    printing.scope.enter(**variable);
+    printing.scope.enter((*variable)->symbol, (*variable)->sort);
   TermPrinterPreVisitor pre(printing);
   TermPrinterPostVisitor post(printing);
   const TermNodeArgument top{static_cast<std::uint32_t>(around.size()), std::string()};

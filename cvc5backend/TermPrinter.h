@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Theories {
@@ -52,6 +53,27 @@ struct TermFacts {
   std::int32_t observation = -1;
 };
 
+// The bound variables in scope: their symbols, and their sorts apart, so
+// that let elimination is handed the sorts as they stand.
+struct TermScope {
+  std::size_t depth() const { return symbols.depth(); }
+  void sync(std::size_t depth) {
+    symbols.sync(depth);
+    sorts.sync(depth);
+  }
+  void enter(std::string symbol, CountingPtr<SMTLibAbsyn::Sort> sort) {
+    symbols.enter(std::move(symbol));
+    sorts.enter(std::move(sort));
+  }
+  void leave(std::size_t count) {
+    symbols.leave(count);
+    sorts.leave(count);
+  }
+
+  Visitors::BoundScope<std::string> symbols;
+  Visitors::BoundScope<CountingPtr<SMTLibAbsyn::Sort>> sorts;
+};
+
 // State of printing one expression, shared by the two visitors.
 struct TermPrinting {
   TermPrinting(Theories::Theory &theory, Encodings &encodings, SMTBackend::OutputBuffer &out)
@@ -64,7 +86,7 @@ struct TermPrinting {
   SMTBackend::OutputBuffer &out;
   ApplicationWriter application;
   BoundNames boundNames;
-  Visitors::BoundScope<BoundVariable> scope;
+  TermScope scope;
   // Per node whose children are being printed, innermost last: what ends
   // it, and for a binder how many variables its end takes out of scope.
   struct Open {
