@@ -20,29 +20,25 @@ public:
   bool isDistinct = false;
 };
 
-PrinterArgument::Names push(const std::string &name, const PrinterArgument::Names &names) {
-  return prepend(name, names);
-}
-
 } // namespace
 
 PrinterPreVisitor::PrinterPreVisitor(PrinterContext &context)
     : context(context), lineariser(context.out, context.mangler) {}
 
 void PrinterPreVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
-  context.syncScope(arg.boundNames);
-  context.out << arg.prefix << arg.boundNames->nth(static_cast<std::size_t>(node->index))->head;
+  context.syncScope(arg.depth);
+  context.out << arg.prefix << context.boundName(static_cast<std::size_t>(node->index));
   result = Visitors::keepArg();
 }
 
 void PrinterPreVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal> &node) {
-  context.syncScope(arg.boundNames);
+  context.syncScope(arg.depth);
   context.out << arg.prefix << node->text;
   result = Visitors::keepArg();
 }
 
 void PrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
-  context.syncScope(arg.boundNames);
+  context.syncScope(arg.depth);
   context.out << arg.prefix;
   const unsigned count = node->numChildren();
   if (count < 2) {
@@ -63,22 +59,21 @@ void PrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Function
     return;
   }
   // Every argument follows a blank; the result object is shared by all
-  // applications under the same binders.
-  if (!argumentsResult || argumentsNames != arg.boundNames) {
-    argumentsNames = arg.boundNames;
-    argumentsResult = Visitors::uniSubArgs(PrinterArgument{arg.boundNames, " "});
+  // applications at the same depth.
+  if (!argumentsResult || argumentsDepth != arg.depth) {
+    argumentsDepth = arg.depth;
+    argumentsResult = Visitors::uniSubArgs(PrinterArgument{arg.depth, " "});
   }
   result = argumentsResult;
 }
 
 void PrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
-  context.syncScope(arg.boundNames);
+  context.syncScope(arg.depth);
   context.out << arg.prefix;
   const std::size_t count = node->bound.size();
   std::vector<PrinterArgument> childArgs;
   childArgs.reserve(count + 1);
-  PrinterArgument::Names bodyNames = arg.boundNames;
-  for (std::size_t i = 0; i < count; ++i) {
+  context.holdLet(count, [&](std::size_t i) {
     const bool isFormula = node->sorts[i]->equals(SMTLibAbsyn::boolSort);
     // Skip generated names that a binder around this let already uses.
     std::string name;
@@ -90,28 +85,26 @@ void PrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder>
     prefix += isFormula ? "(flet (" : "(let (";
     prefix += name;
     prefix += ' ';
-    childArgs.push_back(PrinterArgument{arg.boundNames, std::move(prefix)});
-    bodyNames = push(name, bodyNames);
-  }
-  childArgs.push_back(PrinterArgument{bodyNames, ") "});
+    childArgs.push_back(PrinterArgument{arg.depth, std::move(prefix)});
+    return name;
+  });
+  childArgs.push_back(PrinterArgument{arg.depth + static_cast<std::uint32_t>(count), ") "});
   result = Visitors::subArgs(std::move(childArgs));
 }
 
 void PrinterPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
-  context.syncScope(arg.boundNames);
+  context.syncScope(arg.depth);
   context.out << arg.prefix
               << (node->quantifier == QuantifierKind::Forall ? "(forall " : "(exists ");
-  PrinterArgument::Names bodyNames = arg.boundNames;
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string name = context.freshBoundName(node->names[i]);
     context.out << "(?" << name << ' ';
     context.mangler.writeSort(context.out, node->sorts[i]);
     context.out << ") ";
-    bodyNames = push("?" + name, bodyNames);
-    context.addToScope(name, bodyNames);
+    context.addToScope("?" + name);
   }
-  result = Visitors::uniSubArgs(PrinterArgument{bodyNames, std::string()});
+  result = Visitors::uniSubArgs(PrinterArgument{context.depth(), std::string()});
 }
 
 void PrinterPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &) {
@@ -131,14 +124,14 @@ void PrinterPostVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Functio
 void PrinterPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
   for (std::size_t i = 0; i < node->bound.size(); ++i)
     context.out << ')';
-  context.leaveScope(arg.boundNames);
+  context.leaveScope(node->bound.size());
   result = 0;
 }
 
 void PrinterPostVisitor::visitQuantifiedExpression(
-    const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &) {
+    const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   context.out << ')';
-  context.leaveScope(arg.boundNames);
+  context.leaveScope(node->names.size());
   result = 0;
 }
 

@@ -29,9 +29,9 @@ private:
   PrinterContext &context;
   FunctionLineariser lineariser;
   // The children's argument of the last application, reused while the
-  // bound names stay the same, so that an application costs no allocation.
+  // depth stays the same, so that an application costs no allocation.
   CountingPtr<Visitors::PreVisitResult> argumentsResult;
-  SMTLibAbsyn::PrinterArgument::Names argumentsNames;
+  std::uint32_t argumentsDepth = 0;
 };
 
 // Writes the closing parentheses once a node's children are printed.

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "driver/CountingPtr.h"
-#include "driver/SinglyLinkedList.h"
-
+#include <cstdint>
 #include <string>
 
 namespace SMTLibAbsyn {
 
-// What flows down the printer: the names of the bound variables in scope
-// (innermost first, so entry i names the variable with index i; null
-// outside all binders) and the text written just before the node.
-// Copying shares the list.
+// What flows down the printer: how many bound variables are in scope (the
+// printer's scope stack has their names) and the text written just before
+// the node.
 struct PrinterArgument {
-  using Names = CountingPtr<SinglyLinkedList<std::string>>;
-
-  Names boundNames;
+  std::uint32_t depth = 0;
   std::string prefix;
 };
 

@@ -10,17 +10,17 @@ std::string withoutSigil(const std::string &boundName) {
 
 } // namespace
 
-void PrinterContext::syncScope(const SMTLibAbsyn::PrinterArgument::Names &boundNames) {
-  if (boundNames == scopeList)
-    return;
-  for (auto *node = boundNames.get(); node && node != scopeList.get(); node = node->tail.get())
-    scopeNames.insert(withoutSigil(node->head));
-  scopeList = boundNames;
+void PrinterContext::syncScope(std::uint32_t depth) {
+  const std::size_t entered = scope.sync(depth);
+  const auto &names = scope.inScope();
+  for (std::size_t i = names.size() - entered; i < names.size(); ++i)
+    scopeNames.insert(withoutSigil(names[i]));
 }
 
-void PrinterContext::leaveScope(const SMTLibAbsyn::PrinterArgument::Names &outer) {
-  for (auto *node = scopeList.get(); node && node != outer.get(); node = node->tail.get()) {
-    const std::string name = withoutSigil(node->head);
+void PrinterContext::leaveScope(std::size_t count) {
+  // Innermost first: a base's suffixes were handed out in scope order.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = withoutSigil(scope[i]);
     scopeNames.erase(name);
     auto suffixed = suffixedBase.find(name);
     if (suffixed == suffixedBase.end())
@@ -28,7 +28,7 @@ void PrinterContext::leaveScope(const SMTLibAbsyn::PrinterArgument::Names &outer
     suffixesInScope[suffixed->second].pop_back();
     suffixedBase.erase(suffixed);
   }
-  scopeList = outer;
+  scope.leave(count);
 }
 
 std::string PrinterContext::freshBoundName(const std::string &inputName) {
@@ -53,10 +53,9 @@ bool PrinterContext::inScope(const std::string &nameWithoutSigil) const {
   return scopeNames.count(nameWithoutSigil) != 0;
 }
 
-void PrinterContext::addToScope(const std::string &nameWithoutSigil,
-                                const SMTLibAbsyn::PrinterArgument::Names &boundNames) {
-  scopeNames.insert(nameWithoutSigil);
-  scopeList = boundNames;
+void PrinterContext::addToScope(std::string name) {
+  scopeNames.insert(withoutSigil(name));
+  scope.enter(std::move(name));
 }
 
 } // namespace SMTBackend

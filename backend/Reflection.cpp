@@ -188,8 +188,9 @@ CountingPtr<Expression> Reflection::keptAsItIs(const CountingPtr<Expression> &no
 CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expression) {
   if (expression && expression->keptByReflection())
     return keptAsItIs(expression, ReflectionVisitorArgument::formula);
-  ReflectionPreVisitor pre(this);
-  ReflectionPostVisitor post(this);
+  ReflectedScope scope;
+  ReflectionPreVisitor pre(this, scope);
+  ReflectionPostVisitor post(this, scope);
   const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};
   return Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(expression, top,
                                                                                 pre, post);

@@ -1,23 +1,28 @@
 #pragma once
 
-#include "absyn/Sort.h"
-#include "driver/SinglyLinkedList.h"
-
+#include <cstddef>
 #include <cstdint>
 
 namespace SMTBackend {
 
 // What flows down the reflection pass.
 struct ReflectionVisitorArgument {
-  using BoundSorts = CountingPtr<SinglyLinkedList<CountingPtr<SMTLibAbsyn::Sort>>>;
+  // How many bound variables are in scope; the pass's scope stack has
+  // their reflected sorts. nullptr stands for none, outside all binders.
+  struct BoundSorts {
+    BoundSorts() = default;
+    BoundSorts(std::nullptr_t) {}
+    explicit BoundSorts(std::size_t depth) : depth(static_cast<std::uint32_t>(depth)) {}
+    bool operator==(const BoundSorts &) const = default;
+
+    std::uint32_t depth = 0;
+  };
 
   static constexpr std::int32_t term = 0;    // a formula here becomes a term
   static constexpr std::int32_t formula = 1; // a ReflectedBool term here becomes a formula
   static constexpr std::int32_t neutral = 2; // nothing is converted here
 
   std::int32_t context = formula;
-  // The reflected sorts of the enclosing bound variables, innermost first:
-  // entry i belongs to the variable with index i.
   BoundSorts boundSorts;
 };
 

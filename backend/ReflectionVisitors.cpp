@@ -23,6 +23,7 @@ bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
 } // namespace
 
 void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
+  scope.sync(arg.boundSorts.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
@@ -33,6 +34,7 @@ void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Funct
 }
 
 void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
+  scope.sync(arg.boundSorts.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
@@ -40,31 +42,33 @@ void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBind
   ++reflection->letsSeen;
   std::vector<ReflectionVisitorArgument> childArgs;
   childArgs.reserve(node->bound.size() + 1);
-  ReflectionVisitorArgument::BoundSorts bodySorts = arg.boundSorts;
-  for (std::size_t i = 0; i < node->bound.size(); ++i) {
+  scope.holdLet(node->bound.size(), [&](std::size_t i) {
     // A binding recorded as Bool is printed as a formula variable (flet),
     // so its expression must be a formula.
     const bool isFormula = node->sorts[i]->equals(SMTLibAbsyn::boolSort);
     childArgs.push_back({isFormula ? kFormula : kNeutral, arg.boundSorts});
-    bodySorts = prepend(reflection->reflectSort(node->sorts[i], false), bodySorts);
-  }
-  childArgs.push_back({kNeutral, bodySorts});
+    return reflection->reflectSort(node->sorts[i], false);
+  });
+  childArgs.push_back(
+      {kNeutral, ReflectionVisitorArgument::BoundSorts(arg.boundSorts.depth + node->bound.size())});
   result = Visitors::subArgs(std::move(childArgs));
 }
 
 void ReflectionPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
+  scope.sync(arg.boundSorts.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
   }
-  ReflectionVisitorArgument::BoundSorts bodySorts = arg.boundSorts;
   for (const auto &sort : node->sorts)
-    bodySorts = prepend(reflection->reflectSort(sort, true), bodySorts);
-  result = Visitors::uniSubArgs(ReflectionVisitorArgument{kFormula, bodySorts});
+    scope.enter(reflection->reflectSort(sort, true));
+  result = Visitors::uniSubArgs(
+      ReflectionVisitorArgument{kFormula, ReflectionVisitorArgument::BoundSorts(scope.depth())});
 }
 
 void ReflectionPreVisitor::visitExpression(const CountingPtr<Expression> &) {
+  scope.sync(arg.boundSorts.depth);
   // Variables and literals have no children.
   result = Visitors::keepArg();
 }
@@ -89,7 +93,7 @@ void ReflectionPostVisitor::convert(CountingPtr<Expression> node) {
 }
 
 void ReflectionPostVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
-  const CountingPtr<Sort> &bound = arg.boundSorts->nth(static_cast<std::size_t>(node->index))->head;
+  const CountingPtr<Sort> &bound = scope[static_cast<std::size_t>(node->index)];
   if (sameSort(bound, node->sort))
     convert(node);
   else
@@ -102,6 +106,7 @@ void ReflectionPostVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
 
 void ReflectionPostVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
+  scope.leave(node->sorts.size());
   SMTLibAbsyn::Binder::Sorts sorts;
   sorts.reserve(node->sorts.size());
   bool changed = sub->front() != node->body;
@@ -121,6 +126,7 @@ void ReflectionPostVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBin
   // The recorded binding sorts are reflected like the bound variables'
   // sorts: let elimination builds the variables of a let that stays from
   // them, and a Bool inside such a sort has no place in the output.
+  scope.leave(node->bound.size());
   SMTLibAbsyn::Binder::Sorts sorts;
   sorts.reserve(node->sorts.size());
   bool sortsChanged = false;

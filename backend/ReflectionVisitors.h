@@ -2,6 +2,7 @@
 
 #include "backend/FunctionContextComputer.h"
 #include "backend/ReflectionVisitorArgument.h"
+#include "visitors/BoundScope.h"
 #include "visitors/Traverse.h"
 
 #include <vector>
@@ -10,6 +11,9 @@ namespace SMTBackend {
 
 class Reflection;
 
+// The reflected sorts of the bound variables in scope.
+using ReflectedScope = Visitors::BoundScope<CountingPtr<SMTLibAbsyn::Sort>>;
+
 // Gives each child its context: the application's function decides for
 // its arguments, a quantifier's body is a formula, a let passes its
 // context on; binders extend the bound sorts.
@@ -17,7 +21,8 @@ class ReflectionPreVisitor
     : public Visitors::DefaultExpressionVisitor<ReflectionVisitorArgument, std::int32_t,
                                                 CountingPtr<Visitors::PreVisitResult>> {
 public:
-  explicit ReflectionPreVisitor(Reflection *reflection) : reflection(reflection) {}
+  ReflectionPreVisitor(Reflection *reflection, ReflectedScope &scope)
+      : reflection(reflection), scope(scope) {}
 
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
   void visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) override;
@@ -27,6 +32,7 @@ public:
 
 private:
   Reflection *reflection;
+  ReflectedScope &scope;
   FunctionContextComputer computer;
 };
 
@@ -37,7 +43,8 @@ class ReflectionPostVisitor
           ReflectionVisitorArgument, const std::vector<CountingPtr<SMTLibAbsyn::Expression>> *,
           CountingPtr<SMTLibAbsyn::Expression>> {
 public:
-  explicit ReflectionPostVisitor(Reflection *reflection) : reflection(reflection) {}
+  ReflectionPostVisitor(Reflection *reflection, ReflectedScope &scope)
+      : reflection(reflection), scope(scope) {}
 
   void visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) override;
   void visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) override;
@@ -50,6 +57,7 @@ private:
   void convert(CountingPtr<SMTLibAbsyn::Expression> node);
 
   Reflection *reflection;
+  ReflectedScope &scope;
 };
 
 } // namespace SMTBackend

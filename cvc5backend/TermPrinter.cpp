@@ -4,7 +4,6 @@
 #include "substitutions/LetElimination.h"
 #include "theories/ClassifiedDispatch.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace Cvc5Backend {
@@ -18,25 +17,17 @@ bool bindsTerm(const SMTLibAbsyn::LetBinder &let) {
   return false;
 }
 
-// The sorts of the variables in scope, the outermost first.
-std::vector<CountingPtr<SMTLibAbsyn::Sort>> enclosingSorts(const TermArgument::Bound &bound) {
-  std::vector<CountingPtr<SMTLibAbsyn::Sort>> enclosing;
-  for (auto *node = bound.get(); node; node = node->tail.get())
-    enclosing.push_back(node->head.sort);
-  std::reverse(enclosing.begin(), enclosing.end());
-  return enclosing;
-}
-
 } // namespace
 
 void TermPrinterPreVisitor::startNode() {
+  printing.scope.sync(arg.depth);
   printing.out << arg.prefix;
   printing.starts.push_back(printing.out.size());
 }
 
 void TermPrinterPreVisitor::visitVariable(const CountingPtr<SMTLibAbsyn::Variable> &node) {
   startNode();
-  printing.out << arg.bound->nth(static_cast<std::size_t>(node->index))->head.symbol;
+  printing.out << printing.scope.symbols[static_cast<std::size_t>(node->index)];
   result = Visitors::keepArg();
 }
 
@@ -62,34 +53,33 @@ void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Func
     result = Visitors::keepArg();
     return;
   }
-  printing.open.push_back({application.close, nullptr, 0, application.operation,
-                           application.operand});
+  printing.open.push_back({application.close, 0, application.operation, application.operand});
   if (application.listedPrefixes) {
-    result = listedResult.make([&](std::vector<TermArgument> &childArgs) {
+    result = listedResult.make([&](std::vector<TermNodeArgument> &childArgs) {
       for (std::string &prefix : application.prefixes)
-        childArgs.push_back(TermArgument{arg.bound, std::move(prefix)});
+        childArgs.push_back(TermNodeArgument{arg.depth, std::move(prefix)});
     });
     return;
   }
   // Every argument follows a blank; the result object is shared by all
-  // applications under the same binders.
-  if (!spacedResult || spacedBound != arg.bound) {
-    spacedBound = arg.bound;
-    spacedResult = Visitors::uniSubArgs(TermArgument{arg.bound, " "});
+  // applications at the same depth.
+  if (!spacedResult || spacedDepth != arg.depth) {
+    spacedDepth = arg.depth;
+    spacedResult = Visitors::uniSubArgs(TermNodeArgument{arg.depth, " "});
   }
   result = spacedResult;
 }
 
 void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
-  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) ||
-      (printing.watchMaps && bindsTerm(*node))) {
+  printing.scope.sync(arg.depth);
+  if (!node->getSort()->equals(SMTLibAbsyn::boolSort) || (printing.watchMaps && bindsTerm(*node))) {
     // Also the lets in it go that would go here; the engine visits the
     // let-free form in the let's place.
     static const std::function<bool(const SMTLibAbsyn::LetBinder &)> kBindsTerm = bindsTerm;
-    result = letFreeResult.make(
-        Substitutions::eliminateLets(node, enclosingSorts(arg.bound),
-                                     printing.watchMaps ? &kBindsTerm : nullptr),
-        arg);
+    result =
+        letFreeResult.make(Substitutions::eliminateLets(node, printing.scope.sorts.inScope(),
+                                                        printing.watchMaps ? &kBindsTerm : nullptr),
+                           arg);
     return;
   }
   // A let around a formula stays; its bindings are parallel, as those of
@@ -97,38 +87,39 @@ void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBin
   startNode();
   printing.out << "(let (";
   const std::size_t count = node->bound.size();
-  TermArgument::Bound body = arg.bound;
-  result = listedResult.make([&](std::vector<TermArgument> &childArgs) {
-    for (std::size_t i = 0; i < count; ++i) {
+  result = listedResult.make([&](std::vector<TermNodeArgument> &childArgs) {
+    printing.scope.symbols.holdLet(count, [&](std::size_t i) {
       std::string symbol = printing.boundNames.enter(node->names[i]);
-      childArgs.push_back(TermArgument{arg.bound, (i == 0 ? "(" : ") (") + symbol + " "});
-      body = prepend(BoundVariable{std::move(symbol), node->sorts[i]}, body);
-    }
-    childArgs.push_back(TermArgument{body, ")) "});
+      childArgs.push_back(TermNodeArgument{arg.depth, (i == 0 ? "(" : ") (") + symbol + " "});
+      return symbol;
+    });
+    printing.scope.sorts.holdLet(count, [&](std::size_t i) { return node->sorts[i]; });
+    childArgs.push_back(TermNodeArgument{arg.depth + static_cast<std::uint32_t>(count), ")) "});
   });
-  printing.open.push_back({")", body, count});
+  printing.open.push_back({")", count});
 }
 
 void TermPrinterPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
   startNode();
-  TermArgument::Bound body = arg.bound;
   if (node->names.empty()) {
     // A quantifier over no variable is its body.
-    printing.open.push_back({"", nullptr, 0});
-    result = Visitors::uniSubArgs(TermArgument{body, std::string()});
+    printing.open.push_back({"", 0});
+    result = Visitors::uniSubArgs(TermNodeArgument{arg.depth, std::string()});
     return;
   }
   printing.encodings.options.inputQuantifiers = true;
-  printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall (" : "(exists (");
+  printing.out << (node->quantifier == SMTLibAbsyn::QuantifierKind::Forall ? "(forall ("
+                                                                           : "(exists (");
   for (std::size_t i = 0; i < node->names.size(); ++i) {
     std::string symbol = printing.boundNames.enter(node->names[i]);
     printing.out << (i == 0 ? "(" : " (") << symbol << ' '
                  << printing.encodings.sorts.text(node->sorts[i]) << ')';
-    body = prepend(BoundVariable{std::move(symbol), node->sorts[i]}, body);
+    printing.scope.enter(std::move(symbol), node->sorts[i]);
   }
-  printing.open.push_back({")", body, node->names.size()});
-  result = Visitors::uniSubArgs(TermArgument{body, ") "});
+  printing.open.push_back({")", node->names.size()});
+  result = Visitors::uniSubArgs(
+      TermNodeArgument{static_cast<std::uint32_t>(printing.scope.depth()), ") "});
 }
 
 void TermPrinterPostVisitor::closeNode(bool ground) {
@@ -218,9 +209,9 @@ void TermPrinterPostVisitor::closeBinder() {
   const TermPrinting::Open &opened = printing.open.back();
   printing.out << opened.close;
   // The variables were entered first to last; their scopes end in reverse.
-  const auto *node = opened.body.get();
-  for (std::size_t i = 0; i < opened.bound; ++i, node = node->tail.get())
-    printing.boundNames.leave(node->head.symbol);
+  for (std::size_t i = 0; i < opened.bound; ++i)
+    printing.boundNames.leave(printing.scope.symbols[i]);
+  printing.scope.leave(opened.bound);
   printing.open.pop_back();
 }
 
@@ -242,11 +233,17 @@ TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Enc
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
                     const TermArgument &bound) {
   TermPrinting printing(theory, encodings, out);
-  for (auto *node = bound.bound.get(); node; node = node->tail.get())
+  std::vector<const BoundVariable *> around;
+  for (auto *node = bound.bound.get(); node; node = node->tail.get()) {
     printing.boundNames.hold(node->head.symbol);
+    around.push_back(&node->head);
+  }
+  for (auto variable = around.rbegin(); variable != around.rend(); ++variable)
+    printing.scope.enter((*variable)->symbol, (*variable)->sort);
   TermPrinterPreVisitor pre(printing);
   TermPrinterPostVisitor post(printing);
-  TermFacts facts = Visitors::traverse<TermArgument, TermFacts>(expression, bound, pre, post);
+  const TermNodeArgument top{static_cast<std::uint32_t>(around.size()), std::string()};
+  TermFacts facts = Visitors::traverse<TermNodeArgument, TermFacts>(expression, top, pre, post);
   if (!printing.observations.empty()) {
     encodings.maps.record(printing.observations);
     encodings.listSets.record(printing.observations);

@@ -5,12 +5,14 @@
 #include "cvc5backend/BoundNames.h"
 #include "cvc5backend/Encodings.h"
 #include "driver/SinglyLinkedList.h"
+#include "visitors/BoundScope.h"
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Theories {
@@ -25,14 +27,19 @@ struct BoundVariable {
   CountingPtr<SMTLibAbsyn::Sort> sort;
 };
 
-// What flows down the printer: the bound variables in scope (innermost
-// first, so that entry i is the variable with index i; null outside all
-// binders) and the text written just before the node. Copying shares the
-// list.
+// The variables of the binders around a term handed to writeTerm,
+// innermost first (null: none).
 struct TermArgument {
   using Bound = CountingPtr<SinglyLinkedList<BoundVariable>>;
 
   Bound bound;
+};
+
+// What flows down the printer: how many bound variables are in scope (the
+// scope stack of TermPrinting has them) and the text written just before
+// the node.
+struct TermNodeArgument {
+  std::uint32_t depth = 0;
   std::string prefix;
 };
 
@@ -44,6 +51,27 @@ struct TermFacts {
   bool ground = true;
   // The observation made of the node, by its place (-1: none).
   std::int32_t observation = -1;
+};
+
+// The bound variables in scope: their symbols, and their sorts apart, so
+// that let elimination is handed the sorts as they stand.
+struct TermScope {
+  std::size_t depth() const { return symbols.depth(); }
+  void sync(std::size_t depth) {
+    symbols.sync(depth);
+    sorts.sync(depth);
+  }
+  void enter(std::string symbol, CountingPtr<SMTLibAbsyn::Sort> sort) {
+    symbols.enter(std::move(symbol));
+    sorts.enter(std::move(sort));
+  }
+  void leave(std::size_t count) {
+    symbols.leave(count);
+    sorts.leave(count);
+  }
+
+  Visitors::BoundScope<std::string> symbols;
+  Visitors::BoundScope<CountingPtr<SMTLibAbsyn::Sort>> sorts;
 };
 
 // State of printing one expression, shared by the two visitors.
@@ -58,12 +86,11 @@ struct TermPrinting {
   SMTBackend::OutputBuffer &out;
   ApplicationWriter application;
   BoundNames boundNames;
+  TermScope scope;
   // Per node whose children are being printed, innermost last: what ends
-  // it, and for a binder the variables its end takes out of scope, the
-  // first ones of the list its body sees.
+  // it, and for a binder how many variables its end takes out of scope.
   struct Open {
     const char *close;
-    TermArgument::Bound body;
     std::size_t bound = 0;
     Operation operation = Operation::Other;
     const SortFacts *operand = nullptr;
@@ -85,7 +112,7 @@ struct TermPrinting {
 // let around a formula that binds anything but truth values (the map
 // encoding wants to see the maps and keys it binds as closed terms).
 class TermPrinterPreVisitor
-    : public Visitors::ArgExpressionVisitor<TermArgument, std::int32_t,
+    : public Visitors::ArgExpressionVisitor<TermNodeArgument, std::int32_t,
                                             CountingPtr<Visitors::PreVisitResult>> {
 public:
   explicit TermPrinterPreVisitor(TermPrinting &printing) : printing(printing) {}
@@ -102,16 +129,16 @@ private:
 
   TermPrinting &printing;
   // The children's argument of the last plain application, handed out
-  // again while the bound names stay the same.
+  // again while the depth stays the same.
   CountingPtr<Visitors::PreVisitResult> spacedResult;
-  TermArgument::Bound spacedBound;
-  Visitors::ReusableSubArgs<TermArgument> listedResult;
-  Visitors::ReusableTryAgain<TermArgument> letFreeResult;
+  std::uint32_t spacedDepth = 0;
+  Visitors::ReusableSubArgs<TermNodeArgument> listedResult;
+  Visitors::ReusableTryAgain<TermNodeArgument> letFreeResult;
 };
 
 // Writes each node's end once its children are printed.
 class TermPrinterPostVisitor
-    : public Visitors::ArgExpressionVisitor<TermArgument, const std::vector<TermFacts> *,
+    : public Visitors::ArgExpressionVisitor<TermNodeArgument, const std::vector<TermFacts> *,
                                             TermFacts> {
 public:
   explicit TermPrinterPostVisitor(TermPrinting &printing) : printing(printing) {}

@@ -1,6 +1,7 @@
 #include "backend/Printer.h"
 #include "backend/Reflection.h"
 #include "theories/Empty.h"
+#include "unit/WideBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST(DeepExpression, NestedBindersOfOneName) {
   const std::string &text = out.str();
   EXPECT_EQ(text.substr(0, 38), "(forall (?x Bool) (forall (?x_1 Bool) ");
   EXPECT_NE(text.find("(?x_2999 Bool) true"), std::string::npos);
+}
+
+// Reflection finds each variable's sort and the printer its name by index
+// in one wide binder: index i is the i-th variable from the last.
+TEST(DeepExpression, WideBinder) {
+  static Theories::Empty core;
+  CountingPtr<Resolver::Benchmark> benchmark = new Resolver::Benchmark();
+  benchmark->theory = &core;
+  const WideBinder::Fixture wide = WideBinder::make(core, 20000);
+  benchmark->formula = wide.formula;
+  SMTBackend::Reflection reflection(benchmark);
+  reflection.run();
+  SMTBackend::NameMangler mangler;
+  SMTBackend::OutputBuffer out;
+  SMTBackend::writeExpression(out, &core, mangler, benchmark->formula);
+  const std::string &text = out.str();
+  EXPECT_EQ(text.substr(0, 46), "(forall (?v0 ReflectedBool) (?v1 ReflectedBool");
+  EXPECT_EQ(text.substr(text.find(" (and") + 1),
+            WideBinder::body(wide, [](const std::string &name) {
+              return "(= ?" + name + " reflectedTrue)";
+            }) + ")");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cvc5backend/Encodings.h"
 #include "cvc5backend/TermPrinter.h"
 #include "theories/Empty.h"
+#include "unit/WideBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,17 @@ TEST(Cvc5DeepTerm, NestedBindersOfOneName) {
   EXPECT_EQ(text.substr(0, 40), "(forall ((?x Bool)) (forall ((?x_1 Bool)");
   // The innermost body refers to the outermost variable, not to a later ?x.
   EXPECT_NE(text.find("(forall ((?x_19999 Bool)) (forall ((?y Bool)) ?x)"), std::string::npos);
+}
+
+// Every use in the body of one wide binder names its own variable: index
+// i is the i-th variable from the last.
+TEST(Cvc5DeepTerm, WideBinder) {
+  static Theories::Empty core;
+  const WideBinder::Fixture wide = WideBinder::make(core, 20000);
+  const std::string text = printed(core, wide.formula);
+  EXPECT_EQ(text.substr(0, 30), "(forall ((?v0 Bool) (?v1 Bool)");
+  EXPECT_EQ(text.substr(text.find(" (and") + 1),
+            WideBinder::body(wide, [](const std::string &name) { return "?" + name; }) + ")");
 }
 
 // The first free suffix is taken, also when an input name looks like one;
