@@ -2,9 +2,9 @@
 
 #include "cvc5backend/ScriptNotes.h"
 #include "cvc5backend/TermPrinter.h"
+#include "driver/Version.h"
 #include "theories/Empty.h"
 #include "theories/Theory.h"
-
 
 namespace Cvc5Backend {
 
@@ -14,8 +14,8 @@ using Space = SymbolTable::Space;
 
 namespace {
 
-constexpr const char *kVersion = "2009-09-08";
-constexpr const char *kWebAddress = "https://tarnwick.example.org";
+constexpr const char *kVersion = Version::kDate;
+constexpr const char *kWebAddress = Version::kWebAddress;
 
 void writeAll(std::FILE *target, std::initializer_list<const OutputBuffer *> parts) {
   // Each part is flushed on its way; together they are the whole script,
