@@ -38,8 +38,8 @@ std::size_t inputFileSize(std::FILE *input) {
 
 // What the back end needs for one run.
 struct BackEnd {
-  explicit BackEnd(CountingPtr<Resolver::Benchmark> benchmark)
-      : writer(templates, stdout, std::move(benchmark)) {}
+  BackEnd(const std::string &resources, CountingPtr<Resolver::Benchmark> benchmark)
+      : templates(resources), writer(templates, stdout, std::move(benchmark)) {}
 
   SMTBackend::AxiomTemplates templates;
   SMTBackend::BenchmarkWriter writer;
@@ -76,7 +76,7 @@ int runDriver(int argc, char **argv) {
   }
   const bool native = commandLine.target == OutputTarget::Cvc5;
 
-  resourcesDirectory =
+  const std::string resources =
       locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
 
   // The input stays open until the process ends.
@@ -92,7 +92,6 @@ int runDriver(int argc, char **argv) {
                    commandLine.inputPath, std::strerror(reason));
       return 1;
     }
-    setScannerInputName(commandLine.inputPath);
   }
 
   CountingPtr<Resolver::Benchmark> benchmark;
@@ -100,7 +99,9 @@ int runDriver(int argc, char **argv) {
   // skip what it would give back unchanged.
   SMTBackend::ExpressionSurvey survey;
   try {
-    benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey);
+    benchmark = Resolver::translateBenchmark(input, native ? nullptr : &survey,
+                                             commandLine.inputPath ? commandLine.inputPath
+                                                                   : kStandardInputName);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;
@@ -127,7 +128,7 @@ int runDriver(int argc, char **argv) {
       writer->write();
       return 0;
     }
-    auto *backEnd = new BackEnd(std::move(benchmark));
+    auto *backEnd = new BackEnd(resources, std::move(benchmark));
     std::unique_ptr<BackEnd> freedOnReturn(kPlainAllocation ? backEnd : nullptr);
     backEnd->writer.out.reserve(inputFileSize(input) / 4 * 5);
     backEnd->writer.write();
