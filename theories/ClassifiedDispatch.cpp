@@ -10,82 +10,42 @@ namespace {
 
 using VisitorSlot = void (FunctionVisitor::*)(const FunctionVisitor::App &);
 
-// Every operation of FunctionVisitor, in declaration order.
-constexpr VisitorSlot kSlots[] = {&FunctionVisitor::visitFunction,  &FunctionVisitor::visitTrue,
-                                  &FunctionVisitor::visitFalse,     &FunctionVisitor::visitNot,
-                                  &FunctionVisitor::visitImplies,   &FunctionVisitor::visitAnd,
-                                  &FunctionVisitor::visitOr,        &FunctionVisitor::visitXor,
-                                  &FunctionVisitor::visitEq,        &FunctionVisitor::visitIte,
-                                  &FunctionVisitor::visitDistinct,  &FunctionVisitor::visitNeg,
-                                  &FunctionVisitor::visitMinus,     &FunctionVisitor::visitPlus,
-                                  &FunctionVisitor::visitTimes,     &FunctionVisitor::visitLeq,
-                                  &FunctionVisitor::visitLt,        &FunctionVisitor::visitGeq,
-                                  &FunctionVisitor::visitGt,        &FunctionVisitor::visitEmptySet,
-                                  &FunctionVisitor::visitInsert,    &FunctionVisitor::visitIn,
-                                  &FunctionVisitor::visitSubset,    &FunctionVisitor::visitUnion,
-                                  &FunctionVisitor::visitInter,     &FunctionVisitor::visitSetminus,
-                                  &FunctionVisitor::visitCard,      &FunctionVisitor::visitNil,
-                                  &FunctionVisitor::visitCons,      &FunctionVisitor::visitHead,
-                                  &FunctionVisitor::visitTail,      &FunctionVisitor::visitAppend,
-                                  &FunctionVisitor::visitLength,    &FunctionVisitor::visitNth,
-                                  &FunctionVisitor::visitEmptyMap,  &FunctionVisitor::visitApply,
-                                  &FunctionVisitor::visitOverwrite, &FunctionVisitor::visitDomain,
-                                  &FunctionVisitor::visitRange,     &FunctionVisitor::visitRestrict,
-                                  &FunctionVisitor::visitSubtract,  &FunctionVisitor::visitTuple,
-                                  &FunctionVisitor::visitProject,   &FunctionVisitor::visitProduct,
-                                  &FunctionVisitor::visitInds,      &FunctionVisitor::visitElems};
+// Every operation of FunctionVisitor, in declaration order. The one list
+// from which both the slots and the recorder below are made, so that a
+// slot's number and its operation cannot disagree.
+#define TARNWICK_EACH_OPERATION(X) \
+  X(Function) X(True) X(False) X(Not) X(Implies) X(And) X(Or) X(Xor) X(Eq) X(Ite) X(Distinct) \
+  X(Neg) X(Minus) X(Plus) X(Times) X(Leq) X(Lt) X(Geq) X(Gt) X(EmptySet) X(Insert) X(In) \
+  X(Subset) X(Union) X(Inter) X(Setminus) X(Card) X(Nil) X(Cons) X(Head) X(Tail) X(Append) \
+  X(Length) X(Nth) X(EmptyMap) X(Apply) X(Overwrite) X(Domain) X(Range) X(Restrict) X(Subtract) \
+  X(Tuple) X(Project) X(Product) X(Inds) X(Elems)
 
-// Records which operation acceptFunction chose, by its place in kSlots.
+enum class Operation : std::int32_t {
+#define TARNWICK_OPERATION_NAME(name) name,
+  TARNWICK_EACH_OPERATION(TARNWICK_OPERATION_NAME)
+#undef TARNWICK_OPERATION_NAME
+};
+
+// Indexed by Operation.
+constexpr VisitorSlot kSlots[] = {
+#define TARNWICK_OPERATION_SLOT(name) &FunctionVisitor::visit##name,
+    TARNWICK_EACH_OPERATION(TARNWICK_OPERATION_SLOT)
+#undef TARNWICK_OPERATION_SLOT
+};
+
+// Records which operation acceptFunction chose. An operation left out of
+// the list would reach it as visitFunction; the theories' tests compare the
+// remembered dispatch with acceptFunction's for every operation.
 class SlotRecorder final : public FunctionVisitor {
 public:
-  void visitFunction(const App &) override { slot = 0; }
-  void visitTrue(const App &) override { slot = 1; }
-  void visitFalse(const App &) override { slot = 2; }
-  void visitNot(const App &) override { slot = 3; }
-  void visitImplies(const App &) override { slot = 4; }
-  void visitAnd(const App &) override { slot = 5; }
-  void visitOr(const App &) override { slot = 6; }
-  void visitXor(const App &) override { slot = 7; }
-  void visitEq(const App &) override { slot = 8; }
-  void visitIte(const App &) override { slot = 9; }
-  void visitDistinct(const App &) override { slot = 10; }
-  void visitNeg(const App &) override { slot = 11; }
-  void visitMinus(const App &) override { slot = 12; }
-  void visitPlus(const App &) override { slot = 13; }
-  void visitTimes(const App &) override { slot = 14; }
-  void visitLeq(const App &) override { slot = 15; }
-  void visitLt(const App &) override { slot = 16; }
-  void visitGeq(const App &) override { slot = 17; }
-  void visitGt(const App &) override { slot = 18; }
-  void visitEmptySet(const App &) override { slot = 19; }
-  void visitInsert(const App &) override { slot = 20; }
-  void visitIn(const App &) override { slot = 21; }
-  void visitSubset(const App &) override { slot = 22; }
-  void visitUnion(const App &) override { slot = 23; }
-  void visitInter(const App &) override { slot = 24; }
-  void visitSetminus(const App &) override { slot = 25; }
-  void visitCard(const App &) override { slot = 26; }
-  void visitNil(const App &) override { slot = 27; }
-  void visitCons(const App &) override { slot = 28; }
-  void visitHead(const App &) override { slot = 29; }
-  void visitTail(const App &) override { slot = 30; }
-  void visitAppend(const App &) override { slot = 31; }
-  void visitLength(const App &) override { slot = 32; }
-  void visitNth(const App &) override { slot = 33; }
-  void visitEmptyMap(const App &) override { slot = 34; }
-  void visitApply(const App &) override { slot = 35; }
-  void visitOverwrite(const App &) override { slot = 36; }
-  void visitDomain(const App &) override { slot = 37; }
-  void visitRange(const App &) override { slot = 38; }
-  void visitRestrict(const App &) override { slot = 39; }
-  void visitSubtract(const App &) override { slot = 40; }
-  void visitTuple(const App &) override { slot = 41; }
-  void visitProject(const App &) override { slot = 42; }
-  void visitProduct(const App &) override { slot = 43; }
-  void visitInds(const App &) override { slot = 44; }
-  void visitElems(const App &) override { slot = 45; }
+#define TARNWICK_OPERATION_RECORD(name) \
+  void visit##name(const App &) override { slot = static_cast<std::int32_t>(Operation::name); }
+  TARNWICK_EACH_OPERATION(TARNWICK_OPERATION_RECORD)
+#undef TARNWICK_OPERATION_RECORD
   std::int32_t slot = -1;
 };
+
+#undef TARNWICK_EACH_OPERATION
 
 } // namespace
 
