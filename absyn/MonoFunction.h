@@ -58,22 +58,21 @@ public:
   // every application translated.
   virtual Resolver::ExpandableMonoFunction *asExpandable() { return nullptr; }
 
-  // Caches of the back end, not part of the symbol's value. They come
-  // first, in the padding after the count and the bytes after it, so that
-  // loading the start of the function ahead of a visit brings what
-  // printing an application reads.
-  // The theory operation this function stands for, as found for the theory
-  // classifiedFor (null: not yet); see Theories::acceptClassified.
-  mutable std::int32_t classifiedSlot = 0;
-  mutable const void *classifiedFor = nullptr;
-  // The output identifier of name, remembered by the name table with the
-  // serial outputNameTable (0: none yet), so that printing an application
-  // costs no lookup of its name.
+  // Caches of the back ends, not part of the symbol's value; each is
+  // written and read by its owners alone, and its key says for which table
+  // or theory the answer holds.
+  // Owned by the name tables of the targets (backend/NameMangler.h,
+  // cvc5backend/SymbolTable.h), which write it only for their own serial:
+  // the output identifier of name in the table with serial outputNameTable
+  // (0: none yet). Serials are never reused, the two kinds of table count
+  // in separate ranges, so one table never takes another's answer.
   mutable const std::string *outputName = nullptr;
   mutable std::uint64_t outputNameTable = 0;
-  // Whether reflection keeps every application of this function over
-  // unchanged arguments as it is, as found for the theory
-  // reflectionCheckedFor (null: not yet); see backend/ExpressionSurvey.h.
+  // Owned by the survey of reflection (backend/ExpressionSurvey.h):
+  // whether reflection keeps every application of this function over
+  // unchanged arguments as it is, for the theory at reflectionCheckedFor
+  // (null: not yet). Keyed by the theory's address, which is safe because
+  // theories live until the program ends: no other theory ever takes it.
   mutable bool keptByReflection = false;
   mutable const void *reflectionCheckedFor = nullptr;
 

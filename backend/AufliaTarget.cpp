@@ -12,6 +12,8 @@ namespace {
 
 class AufliaWriter final : public TargetWriter {
 public:
+  explicit AufliaWriter(const WriterSettings &settings) : templates(settings.resourcesDirectory) {}
+
   Resolver::TranslationObserver *translationObserver() override { return &survey; }
 
   void write(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark,
@@ -30,8 +32,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<TargetWriter> makeAufliaWriter() {
-  return std::make_unique<AufliaWriter>();
+std::unique_ptr<TargetWriter> makeAufliaWriter(const WriterSettings &settings) {
+  return std::make_unique<AufliaWriter>(settings);
 }
 
 } // namespace SMTBackend

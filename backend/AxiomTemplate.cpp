@@ -1,7 +1,6 @@
 #include "backend/AxiomTemplate.h"
 
 #include "backend/IOException.h"
-#include "driver/ResourcesDirectory.h"
 
 #include <fstream>
 
@@ -106,8 +105,6 @@ void AxiomTemplate::instantiate(OutputBuffer &out, const SubstitutionSet &substi
     out << text << '\n';
   }
 }
-
-AxiomTemplates::AxiomTemplates() : AxiomTemplates(resourcesDirectory) {}
 
 AxiomTemplates::AxiomTemplates(const std::string &directory)
     : embedding(directory + "T-embedding-template.smt"), set(directory + "Set-template.smt"),

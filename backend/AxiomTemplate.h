@@ -47,8 +47,6 @@ public:
 // The six template files of the resources directory.
 class AxiomTemplates {
 public:
-  // Paths under the program-wide resources directory.
-  AxiomTemplates();
   // Paths under directory, which ends in a path separator.
   explicit AxiomTemplates(const std::string &directory);
 

@@ -23,6 +23,12 @@ BenchmarkWriter::BenchmarkWriter(AxiomTemplates &templates, std::FILE *target,
 }
 
 void BenchmarkWriter::write() {
+  // Reflection and let elimination rewrite the writer's own copy: whoever
+  // else holds the translation can still write it again, to any target.
+  // The copy shares every expression; when the writer held the only
+  // reference, the original goes here and its trees are freed as they are
+  // rewritten, as before.
+  benchmark = new Resolver::Benchmark(*benchmark);
   reflectAndEliminateLets(benchmark);
   writeHeader();
   declareSorts();

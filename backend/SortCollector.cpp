@@ -57,9 +57,7 @@ private:
     }
     // Pushed last first, so that the first child is visited first.
     for (unsigned i = SMTLibAbsyn::childCount(node); i-- > 0;) {
-      const Expression *child = SMTLibAbsyn::borrowedChild(node, i);
-      __builtin_prefetch(child);
-      pending.push_back({child, false});
+      pending.push_back({SMTLibAbsyn::borrowedChild(node, i), false});
     }
   }
 

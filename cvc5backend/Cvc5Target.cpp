@@ -26,7 +26,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<TargetWriter> makeCvc5Writer() {
+std::unique_ptr<TargetWriter> makeCvc5Writer(const WriterSettings &) {
   return std::make_unique<Cvc5Writer>();
 }
 

@@ -6,7 +6,6 @@
 #include "theories/Empty.h"
 #include "theories/Theory.h"
 
-
 namespace Cvc5Backend {
 
 using SMTBackend::OutputBuffer;

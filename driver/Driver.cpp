@@ -65,7 +65,7 @@ int runDriver(int argc, char **argv) {
     return 1;
   }
 
-  resourcesDirectory =
+  const std::string resources =
       locateResourcesDirectory(argc > 0 && argv[0] ? argv[0] : "", runningExecutablePath());
 
   // The input stays open until the process ends.
@@ -81,7 +81,6 @@ int runDriver(int argc, char **argv) {
                    commandLine.inputPath, std::strerror(reason));
       return 1;
     }
-    setScannerInputName(commandLine.inputPath);
   }
 
   // The writer and the benchmark it is given are left to the end of the
@@ -93,9 +92,11 @@ int runDriver(int argc, char **argv) {
   std::unique_ptr<TargetWriter> freedOnReturn;
   CountingPtr<Resolver::Benchmark> benchmark;
   try {
-    writer = parsed.target->makeWriter().release();
+    writer = parsed.target->makeWriter(WriterSettings{resources}).release();
     freedOnReturn.reset(kPlainAllocation ? writer : nullptr);
-    benchmark = Resolver::translateBenchmark(input, writer->translationObserver());
+    benchmark = Resolver::translateBenchmark(input, writer->translationObserver(),
+                                             commandLine.inputPath ? commandLine.inputPath
+                                                                   : kStandardInputName);
   } catch (const Resolver::TranslationException &error) {
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;

@@ -5,8 +5,6 @@
 
 #include <vector>
 
-std::string resourcesDirectory;
-
 namespace {
 
 constexpr const char *kResourcesSuffix = "/resources/smt-backend/";

@@ -2,10 +2,6 @@
 
 #include <string>
 
-// The folder of the axiom templates, ending in '/'. Set once by the driver
-// before anything reads it.
-extern std::string resourcesDirectory;
-
 // The templates live in resources/smt-backend/ beside the program: the
 // program path is cut at its last '/' or '\'. A bare program name (found on
 // the search path) has no folder of its own, so the folder of the running

@@ -11,7 +11,7 @@
 // writer is made, and its line in the list of targets.
 struct TargetSpec {
   std::string_view name;
-  std::unique_ptr<TargetWriter> (*makeWriter)();
+  std::unique_ptr<TargetWriter> (*makeWriter)(const WriterSettings &settings);
   std::string_view summary;
 };
 

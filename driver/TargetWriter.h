@@ -6,6 +6,13 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+
+// What a run tells every writer it makes.
+struct WriterSettings {
+  // The folder of the axiom templates, for a writer that reads them.
+  std::string resourcesDirectory;
+};
 
 // One output language of tarnwick, as the driver sees it. The writer is made
 // before the translation, so that it says what it wants to hear of it.

@@ -3,7 +3,9 @@
 // SMT-LIB 1.2 reader of the converter accepts, and the same input gives the same output again,
 // also when a survey of the translation lets reflection skip what it would not change. The
 // script of the cvc5 target is written for every input that translates, as a sequence of
-// balanced S-expressions ending in (check-sat) (exit), the same each time.
+// balanced S-expressions ending in (check-sat) (exit), the same each time. Both targets are
+// written from one translation, in one order and then in the other: neither may change what
+// the other writes.
 #include "backend/AxiomTemplate.h"
 #include "backend/BenchmarkWriter.h"
 #include "backend/ExpressionSurvey.h"
@@ -25,24 +27,11 @@ struct Outputs {
   std::optional<std::string> benchmark; // of the default target; nothing on a name clash
 };
 
-// Both targets' outputs, or nothing when the input is rejected. The cvc5
-// target leaves the translated benchmark as it is, so the default target
-// writes from the same one.
-std::optional<Outputs> translate(const std::uint8_t *data, std::size_t size, bool surveyed) {
-  FILE *input = Fuzz::openMemoryStream(data, size);
-  if (!input)
-    std::abort();
-  SMTBackend::ExpressionSurvey survey;
-  CountingPtr<Resolver::Benchmark> benchmark;
-  try {
-    benchmark = Resolver::translateBenchmark(input, surveyed ? &survey : nullptr);
-  } catch (const Resolver::TranslationException &) {
-    fclose(input);
-    return std::nullopt;
-  }
-  fclose(input);
-  Outputs outputs{Cvc5Backend::ScriptWriter(nullptr, benchmark).script(), std::nullopt};
+// Which target writes first from the one translation.
+enum class Order { ScriptFirst, BenchmarkFirst };
 
+// The default target's output, or nothing on a name clash.
+std::optional<std::string> writeBenchmark(const CountingPtr<Resolver::Benchmark> &benchmark) {
   char *text = nullptr;
   std::size_t length = 0;
   FILE *output = open_memstream(&text, &length);
@@ -64,9 +53,32 @@ std::optional<Outputs> translate(const std::uint8_t *data, std::size_t size, boo
   if (!written) {
     if (!result.empty())
       std::abort(); // a refused benchmark writes nothing
-    return outputs;
+    return std::nullopt;
   }
-  outputs.benchmark = std::move(result);
+  return result;
+}
+
+// Both targets' outputs, or nothing when the input is rejected.
+std::optional<Outputs> translate(const std::uint8_t *data, std::size_t size, bool surveyed,
+                                 Order order) {
+  FILE *input = Fuzz::openMemoryStream(data, size);
+  if (!input)
+    std::abort();
+  SMTBackend::ExpressionSurvey survey;
+  CountingPtr<Resolver::Benchmark> benchmark;
+  try {
+    benchmark = Resolver::translateBenchmark(input, surveyed ? &survey : nullptr);
+  } catch (const Resolver::TranslationException &) {
+    fclose(input);
+    return std::nullopt;
+  }
+  fclose(input);
+  Outputs outputs;
+  if (order == Order::BenchmarkFirst)
+    outputs.benchmark = writeBenchmark(benchmark);
+  outputs.script = Cvc5Backend::ScriptWriter(nullptr, benchmark).script();
+  if (order == Order::ScriptFirst)
+    outputs.benchmark = writeBenchmark(benchmark);
   return outputs;
 }
 
@@ -95,17 +107,18 @@ bool wellFormed(const std::string &text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::optional<Outputs> outputs = translate(data, size, false);
+  const std::optional<Outputs> outputs = translate(data, size, false, Order::ScriptFirst);
   if (!outputs)
     return 0;
   if (!wellFormed(outputs->script))
     std::abort(); // the script is cut short
   if (outputs->benchmark && !Converter::convert(*outputs->benchmark).ok)
     std::abort(); // the output is not a well-formed SMT-LIB 1.2 benchmark
-  const std::optional<Outputs> again = translate(data, size, true);
+  const std::optional<Outputs> again = translate(data, size, true, Order::BenchmarkFirst);
   if (!again || again->benchmark != outputs->benchmark)
-    std::abort(); // the output depends on something other than the input, or the survey misled
+    std::abort(); // the output depends on something other than the input or the order of the
+                  // targets, or the survey misled
   if (again->script != outputs->script)
-    std::abort(); // the script depends on something other than the input
+    std::abort(); // the script depends on something other than the input or the order
   return 0;
 }

@@ -876,8 +876,8 @@ private:
 
 // Each report is its first line, kept as it always was for tools that look
 // for it, and below it where and why.
-bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver) {
-  startScanner(input);
+bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver, const std::string &inputName) {
+  startScanner(input, inputName);
   Parser parser;
   try {
     parser.parse(receiver);

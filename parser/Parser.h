@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/ParseTree.h"
+#include "parser/Scanner.h"
 
 #include <cstdio>
 #include <string>
@@ -19,8 +20,9 @@ public:
 // Parses one whole benchmark from the stream, handing its parts to receiver.
 // Returns false after writing "error: syntax error" or "error: memory
 // exhausted" to standard error; the receiver may have been given parts by
-// then.
-bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver);
+// then. inputName is what a read error calls the input.
+bool parseBenchmark(FILE *input, BenchmarkReceiver &receiver,
+                    const std::string &inputName = kStandardInputName);
 
 // Parses one whole benchmark from the stream. Returns the root (always a
 // Benchmark), owned by the caller, or null after writing the same messages.

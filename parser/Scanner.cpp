@@ -159,7 +159,7 @@ class Scanner {
 public:
   void start(FILE *stream);
   void next(Token &token);
-  std::string inputName = "standard input";
+  std::string inputName;
   // Whether the end of input came inside a string literal, and where that
   // literal begins.
   bool endedInString = false;
@@ -482,12 +482,9 @@ Scanner scanner;
 
 } // namespace
 
-void startScanner(FILE *input) {
+void startScanner(FILE *input, const std::string &inputName) {
   scanner.start(input);
-}
-
-void setScannerInputName(const std::string &name) {
-  scanner.inputName = name;
+  scanner.inputName = inputName;
 }
 
 const SourcePosition *unclosedStringAtEnd() {

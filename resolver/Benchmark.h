@@ -12,12 +12,16 @@ class TheoryHelpers;
 
 namespace Resolver {
 
-// The translated benchmark, handed from the resolver to the back end. The
-// back end's rewriting adds to and replaces entries of extraSorts,
-// extraFunctions and assumptions.
+// The translated benchmark, handed from the resolver to the back ends. A
+// back end that rewrites it (adding to and replacing entries of extraSorts,
+// extraFunctions and assumptions) does so on a copy, so that one
+// translation can be written to every target, in any order.
 class Benchmark : public RefCounted {
 public:
   Benchmark();
+  // Shares every expression and declaration, which are never changed in
+  // place.
+  Benchmark(const Benchmark &) = default;
   ~Benchmark() override;
 
   std::string name;

@@ -25,8 +25,8 @@ struct Vocabularies {
       factories[logic].make()->declareAll(translator);
       for (const auto &entry : translator.sortFamilies())
         sorts[entry.first] |= bit;
-      for (std::size_t position = 0; position < translator.functionFamilies.size(); ++position)
-        functions[translator.functionFamilies.entry(position).name] |= bit;
+      for (std::size_t position = 0; position < translator.functions().size(); ++position)
+        functions[translator.functions().entry(position).name] |= bit;
     }
   }
 };

@@ -49,23 +49,6 @@ void ParseTreeTranslator::declareSortSynonym(const std::string &name,
   plainSorts.clear();
 }
 
-ParseTreeTranslator::SortFamilies &ParseTreeTranslator::writableSortFamilies() {
-  sortTablesHandedOut = true;
-  plainSorts.clear();
-  return sortFamilyTable;
-}
-
-ParseTreeTranslator::SortSynonyms &ParseTreeTranslator::writableSortSynonyms() {
-  sortTablesHandedOut = true;
-  plainSorts.clear();
-  return sortSynonymTable;
-}
-
-std::vector<std::string> &ParseTreeTranslator::writableBoundNames() {
-  scopeNamesHandedOut = true;
-  return scopeNames;
-}
-
 void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr<Sort> &sort) {
   literalSorts.emplace(kind, sort);
 }
@@ -76,22 +59,13 @@ void ParseTreeTranslator::indexBinding(const std::string &name, std::size_t posi
   entry->second = position;
 }
 
-void ParseTreeTranslator::rebuildBindingIndex() const {
-  innermostPositions.clear();
-  shadowedPositions.clear();
-  for (std::size_t position = 0; position < scopeNames.size(); ++position)
-    indexBinding(scopeNames[position], position);
-}
-
 void ParseTreeTranslator::pushBinding(const std::string &name, const CountingPtr<Sort> &sort) {
-  syncBindingIndex();
   indexBinding(name, scopeNames.size());
   scopeNames.push_back(name);
   scopeSorts.push_back(sort);
 }
 
 void ParseTreeTranslator::popBinding() {
-  syncBindingIndex();
   auto entry = innermostPositions.find(scopeNames.back());
   if (shadowedPositions.back() == noBinding)
     innermostPositions.erase(entry);
@@ -108,7 +82,6 @@ CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &nam
 
 CountingPtr<Variable> ParseTreeTranslator::lookupVariable(const std::string &name,
                                                           std::size_t hash) const {
-  syncBindingIndex();
   // Most applications are outside any binder.
   if (innermostPositions.empty())
     return nullptr;

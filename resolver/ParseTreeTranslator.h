@@ -136,26 +136,18 @@ public:
   using SortFamilies = std::multimap<std::string, CountingPtr<SortCtorFamily>>;
   using SortSynonyms = std::map<std::string, CountingPtr<SMTLibAbsyn::Sort>>;
 
-  // Every application looks its name up here.
-  FunctionTable functionFamilies;
-  std::map<LiteralKind, CountingPtr<SMTLibAbsyn::Sort>> literalSorts;
+  using LiteralSorts = std::map<LiteralKind, CountingPtr<SMTLibAbsyn::Sort>>;
 
-  // The sort tables and the scope (variables in scope, outermost first,
-  // and their sorts), from which the translator keeps indexes of its own.
-  // The declaration and scope operations keep those indexes up to date.
+  // The symbol tables and the scope (variables in scope, outermost first,
+  // and their sorts), read-only: the translator keeps indexes of them of
+  // its own, which only the declaration and scope operations keep up to
+  // date.
+  const FunctionTable &functions() const { return functionFamilies; }
+  const LiteralSorts &literalKinds() const { return literalSorts; }
   const SortFamilies &sortFamilies() const { return sortFamilyTable; }
   const SortSynonyms &sortSynonyms() const { return sortSynonymTable; }
   const std::vector<std::string> &boundNames() const { return scopeNames; }
   const Sorts &boundSorts() const { return scopeSorts; }
-  // For changes those operations do not make. Whoever holds one of these
-  // references may write through it at any time, so from then on the
-  // translator no longer trusts its index of that table and works from
-  // the table itself.
-  SortFamilies &writableSortFamilies();
-  SortSynonyms &writableSortSynonyms();
-  std::vector<std::string> &writableBoundNames();
-  // Nothing is built from the sorts alone.
-  Sorts &writableBoundSorts() { return scopeSorts; }
 
   // --- Work stacks of translateTerm; empty between calls that succeed.
 
@@ -204,14 +196,13 @@ private:
                                      const CountingPtr<SMTLibAbsyn::Sort> &expectedSort,
                                      const Sorts &argSorts) const;
 
+  // Every application looks its name up here.
+  FunctionTable functionFamilies;
+  LiteralSorts literalSorts;
   SortFamilies sortFamilyTable;
   SortSynonyms sortSynonymTable;
   std::vector<std::string> scopeNames;
   Sorts scopeSorts;
-  // Whether writableSortFamilies or writableSortSynonyms, and whether
-  // writableBoundNames, have been called.
-  bool sortTablesHandedOut = false;
-  bool scopeNamesHandedOut = false;
 
   // A name whose hash is already known, to look it up in the tables below.
   struct HashedName {
@@ -243,15 +234,8 @@ private:
   mutable std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
   mutable std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
-  // Before every use of the index: rebuilt from the names once they have
-  // been handed out for writing.
-  void syncBindingIndex() const {
-    if (scopeNamesHandedOut)
-      rebuildBindingIndex();
-  }
   // Records the binding of name at position as the innermost one.
   void indexBinding(const std::string &name, std::size_t position) const;
-  void rebuildBindingIndex() const;
   // One sort object per constructor and argument objects written in the
   // input, so that every later table keyed by sort identity (instances of
   // polymorphic families, the writer's per-sort work) sees each sort once
@@ -263,8 +247,7 @@ private:
                                             Sorts args) const;
   // What a sort written as a plain symbol stands for, until the next sort
   // or synonym declaration: declarations come in blocks, the same few sort
-  // names are written at almost every declaration and quantifier. Not
-  // used once the sort tables have been handed out for writing.
+  // names are written at almost every declaration and quantifier.
   mutable std::unordered_map<std::string, CountingPtr<SMTLibAbsyn::Sort>, NameHash, NameEqual>
       plainSorts;
   mutable std::unordered_map<std::vector<const void *>, CountingPtr<SMTLibAbsyn::Sort>, SortKeyHash>

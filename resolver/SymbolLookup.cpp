@@ -172,7 +172,7 @@ CountingPtr<Sort> ParseTreeTranslator::translateSort(::Sort *sort) const {
   }
   Identifier *identifier = static_cast<IdentSort *>(sort)->identifier;
   // A plain symbol's answer is kept in plainSorts.
-  auto *remembered = sortTablesHandedOut ? nullptr : asExactly<SymbolIdent>(identifier);
+  auto *remembered = asExactly<SymbolIdent>(identifier);
   if (remembered) {
     auto known = plainSorts.find(remembered->symbol);
     if (known != plainSorts.end())

@@ -68,10 +68,11 @@ CountingPtr<Benchmark> translateBenchmark(FILE *input) {
   return translateBenchmark(input, nullptr);
 }
 
-CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer) {
+CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer,
+                                          const std::string &inputName) {
   CountingPtr<Benchmark> benchmark = new Benchmark();
   AttributeTranslation translation(*benchmark, observer);
-  if (!parseBenchmark(input, translation))
+  if (!parseBenchmark(input, translation, inputName))
     throw TranslationException("Parsing failed");
   translation.finish();
   return benchmark;

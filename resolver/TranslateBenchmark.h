@@ -1,10 +1,12 @@
 #pragma once
 
 #include "driver/CountingPtr.h"
+#include "parser/Scanner.h"
 #include "resolver/Benchmark.h"
 #include "resolver/TranslationObserver.h"
 
 #include <cstdio>
+#include <string>
 
 namespace Resolver {
 
@@ -13,7 +15,9 @@ namespace Resolver {
 // failed" when the input is not a benchmark.
 CountingPtr<Benchmark> translateBenchmark(FILE *input);
 // The same; observer (when not null) hears of every assumption and the
-// formula as they are translated.
-CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer);
+// formula as they are translated, and inputName is what a read error calls
+// the input.
+CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer,
+                                          const std::string &inputName = kStandardInputName);
 
 } // namespace Resolver

@@ -5,10 +5,13 @@
 
 namespace Theories {
 
-// Calls on visitor the one operation that theory.acceptFunction would call
-// for app. That operation depends only on the application's function, so it
-// is found once per function and theory and remembered on the function: the
-// back end classifies every application in several passes.
-void acceptClassified(Theory &theory, const FunctionVisitor::App &app, FunctionVisitor &visitor);
+// Calls on visitor the one operation that theory.acceptFunction calls for
+// app: the back ends' way into a theory's dispatch. Nothing is remembered on
+// the function: asking the theory at every application measured as fast as
+// remembering its answer.
+inline void acceptClassified(Theory &theory, const FunctionVisitor::App &app,
+                             FunctionVisitor &visitor) {
+  theory.acceptFunction(app, visitor);
+}
 
 } // namespace Theories

@@ -25,12 +25,15 @@ CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices,
 CountingPtr<MonoFunction> DistinctFunction::resolve(const Indices &indices, const Sorts &argSorts) {
   if (!indices.empty() || !Resolver::allSortsEqual(argSorts))
     throw Resolver::NoSuchSymbolException("");
-  auto [position, isNew] = positions.try_emplace(sortListKey(argSorts), madeInstances.size());
-  if (!isNew)
-    return madeInstances[position->second];
+  SortListKey key = sortListKey(argSorts);
+  if (auto known = positions.find(key); known != positions.end())
+    return madeInstances[known->second];
+  // The position is recorded only once the instance is in place, so that a
+  // failure on the way leaves no position pointing at nothing.
   CountingPtr<MonoFunction> instance(new ParentMonoFunction(
       "distinct", argSorts, SMTLibAbsyn::boolSort, CountingPtr<FunctionFamily>(this)));
   madeInstances.push_back(instance);
+  positions.emplace(std::move(key), madeInstances.size() - 1);
   return instance;
 }
 

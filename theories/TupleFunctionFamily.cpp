@@ -38,8 +38,10 @@ CountingPtr<MonoFunction> TupleFunctionFamily::findInstance(const Sorts &argSort
 
 const CountingPtr<MonoFunction> &
 TupleFunctionFamily::addInstance(CountingPtr<MonoFunction> instance) {
-  firstBySorts.try_emplace(sortListKey(instance->argSorts), madeInstances.size());
+  // In place before its position is recorded: a failure in between leaves
+  // no position pointing at nothing.
   madeInstances.push_back(std::move(instance));
+  firstBySorts.try_emplace(sortListKey(madeInstances.back()->argSorts), madeInstances.size() - 1);
   return madeInstances.back();
 }
 
@@ -73,13 +75,15 @@ CountingPtr<MonoFunction> TupleProjection::resolve(const Indices &indices, const
   if (argSorts.size() != 1 || !tupleSorts->isMember(argSorts[0]->ctor) ||
       argSorts[0]->ctor->arity != arity || argSorts[0]->args.size() != std::size_t(arity))
     refuse();
-  auto [found, isNew] = positions.try_emplace({indices, sortListKey(argSorts)}, instances().size());
-  if (!isNew)
-    return instances()[found->second];
+  std::pair<Indices, SortListKey> key{indices, sortListKey(argSorts)};
+  if (auto known = positions.find(key); known != positions.end())
+    return instances()[known->second];
   const CountingPtr<Sort> &tuple = argSorts[0];
-  return addInstance(new ParentMonoFunction(
+  CountingPtr<MonoFunction> instance = addInstance(new ParentMonoFunction(
       SMTLibAbsyn::IndexedIdentifier("project", indices), argSorts,
       tuple->args[static_cast<std::size_t>(position - 1)], CountingPtr<FunctionFamily>(this)));
+  positions.emplace(std::move(key), instances().size() - 1);
+  return instance;
 }
 
 TupleProduct::TupleProduct(CountingPtr<TupleSortCtor> tupleSorts, CountingPtr<SortCtor> setCtor)

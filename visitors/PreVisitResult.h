@@ -11,8 +11,7 @@ namespace Visitors {
 // What a pre-visit tells the engine to do next; kind() says which subclass.
 class PreVisitResult : public RefCounted {
 public:
-  // Unscoped, with the kinds' fixed numbers: a kind is also that number.
-  enum class Kind : std::int32_t { KeepArg = 0, TryAgain = 1, UniSubArgs = 2, SubArgs = 3, ShortCut = 4 };
+  enum class Kind : std::int32_t { KeepArg, TryAgain, UniSubArgs, SubArgs, ShortCut };
 
   ~PreVisitResult() override = default;
   virtual Kind kind() const = 0;

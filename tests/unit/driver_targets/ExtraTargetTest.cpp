@@ -35,7 +35,7 @@ private:
   int heard = 0;
 };
 
-std::unique_ptr<TargetWriter> makeDeclarationsWriter() {
+std::unique_ptr<TargetWriter> makeDeclarationsWriter(const WriterSettings &) {
   return std::make_unique<DeclarationsWriter>();
 }
 

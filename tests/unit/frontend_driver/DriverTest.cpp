@@ -139,14 +139,15 @@ TEST(DriverDeathTest, HelpThatCannotBeWrittenIsAnError) {
       "^Error: Could not write to standard output: No space left on device\n$");
 }
 
-TEST(DriverDeathTest, SetsTheResourcesDirectoryFromArgumentZero) {
-  std::string input = writeFile("bad.smt", "(benchmark b)\n");
-  EXPECT_EXIT(
-      {
-        runWith(input);
-        std::exit(resourcesDirectory == "bin/resources/smt-backend/" ? 3 : 4);
-      },
-      testing::ExitedWithCode(3), "");
+TEST(DriverDeathTest, ReadsTheTemplatesBesideArgumentZero) {
+  // No folder of templates beside bin/tarnwick nor beside this test: the
+  // one the program path names is the one the writer is given.
+  std::string input = writeFile("sets.smt", "(benchmark b :logic FiniteSetWithCard"
+                                            " :extrafuns ((s (Set Int))) :formula (= s s))\n");
+  EXPECT_EXIT(std::exit(runWith(input)), testing::ExitedWithCode(1),
+              "^" + kBanner +
+                  "Error: File bin/resources/smt-backend/[A-Za-z_]*-template\\.smt could not be "
+                  "opened\n$");
 }
 
 TEST(DriverDeathTest, UnreadableInputIsAFatalScannerError) {

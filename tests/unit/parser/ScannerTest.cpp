@@ -202,19 +202,32 @@ TEST(Scanner, ManySmallTokens) {
 }
 
 TEST(ScannerDeathTest, ReadErrorIsFatal) {
-  // Reading a directory fails after it was opened.
-  EXPECT_EXIT(
-      {
-        FILE *directory = std::fopen(testing::TempDir().c_str(), "r");
-        if (!directory)
+  // Reading a directory fails after it was opened; the message names the
+  // input by the name the scanner was started with.
+  struct Case {
+    const char *name; // null: none given
+    const char *message;
+  };
+  const Case cases[] = {
+      {nullptr, "^input in flex scanner failed\ncannot read standard input: Is a directory\n$"},
+      {"in.smt", "^input in flex scanner failed\ncannot read in\\.smt: Is a directory\n$"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EXIT(
+        {
+          FILE *directory = std::fopen(testing::TempDir().c_str(), "r");
+          if (!directory)
+            std::exit(0);
+          if (c.name)
+            startScanner(directory, c.name);
+          else
+            startScanner(directory);
+          Token token;
+          nextToken(token);
           std::exit(0);
-        startScanner(directory);
-        Token token;
-        nextToken(token);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2),
-      "^input in flex scanner failed\ncannot read standard input: Is a directory\n$");
+        },
+        testing::ExitedWithCode(2), c.message);
+  }
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(SymbolTableTest, RedeclarationKeepsEveryFamilyInDeclarationOrder) {
   CountingPtr<Resolver::FunctionFamily> second = new Resolver::MonoFunctionFamily(vocabulary.g);
   translator.declareFunctionFamily("m", first, true);
   translator.declareFunctionFamily("m", second, true);
-  const auto &families = translator.functionFamilies.at("m");
+  const auto &families = translator.functions().at("m");
   ASSERT_EQ(families.size(), 2u);
   EXPECT_EQ(families[0], first);
   EXPECT_EQ(families[1], second);
@@ -116,49 +116,19 @@ TEST_F(SymbolTableTest, VariablesAreDeBruijnIndicesOfTheInnermostBinding) {
   EXPECT_TRUE(translator.boundNames().empty());
 }
 
-// What is written into the scope and the sort tables directly counts as if
-// it had been declared.
-TEST_F(SymbolTableTest, TablesFilledDirectlyAreSeen) {
-  CountingPtr<TypedSort> listSort = sortOf("(List Int)");
-  translator.writableBoundNames() = {"x", "y", "x"};
-  translator.writableBoundSorts() = {vocabulary.intSort, vocabulary.intSort, listSort};
-  EXPECT_EQ(translator.lookupVariable("x")->sort, listSort);
-  EXPECT_EQ(translator.lookupVariable("y")->index, 1);
-  translator.popBinding();
-  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
-
-  EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
-  translator.writableSortSynonyms()["Int"] = listSort;
-  EXPECT_EQ(sortOf("Int"), listSort);
-}
-
-// Changes that keep every table's length, made through references taken
-// before the last lookups: no lookup may answer from what the tables held
-// when it was last asked.
-TEST_F(SymbolTableTest, TablesChangedInPlaceAreSeen) {
-  CountingPtr<TypedSort> listSort = sortOf("(List Int)");
+// The translator remembers what a plain sort name stood for: a declaration
+// made after a lookup must still be seen by the next one.
+TEST_F(SymbolTableTest, DeclarationsAfterALookupAreSeen) {
+  EXPECT_EQ(sortError("S"), "The sort S is not declared");
+  EXPECT_EQ(sortError("T"), "The sort T is not declared");
   translator.declareSortSynonym("S", vocabulary.intSort);
   EXPECT_EQ(sortOf("S"), vocabulary.intSort);
-  auto &synonyms = translator.writableSortSynonyms();
-  EXPECT_EQ(sortOf("S"), vocabulary.intSort);
-  synonyms["S"] = listSort;
-  EXPECT_EQ(sortOf("S"), listSort);
-  EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
-  translator.writableSortFamilies().find("Int")->second = familyOf("Int", 0);
-  EXPECT_NE(sortOf("Int")->ctor, vocabulary.intCtor);
+  translator.declareSortFamily("T", familyOf("T", 0), false);
+  EXPECT_EQ(sortOf("T")->ctor->name.name, "T");
 
-  translator.pushBinding("x", vocabulary.intSort);
-  translator.pushBinding("y", listSort);
-  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
-  auto &names = translator.writableBoundNames();
-  EXPECT_EQ(translator.lookupVariable("x")->index, 1);
-  names[0] = "z";
-  EXPECT_EQ(translator.lookupVariable("x"), nullptr);
-  EXPECT_EQ(translator.lookupVariable("z")->index, 1);
-  names[1] = "x";
-  EXPECT_EQ(translator.lookupVariable("x")->sort, listSort);
-  translator.popBinding();
-  EXPECT_EQ(translator.lookupVariable("x"), nullptr);
+  EXPECT_EQ(sortOf("Int")->ctor, vocabulary.intCtor);
+  translator.declareSortFamily("Int", familyOf("Int", 0), true);
+  EXPECT_EQ(sortError("Int"), "More than one declaration exists for the sort Int");
 }
 
 TEST_F(SymbolTableTest, BoundVariablesHideFunctionsAndTakeNoArguments) {

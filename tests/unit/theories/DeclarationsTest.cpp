@@ -82,10 +82,10 @@ TEST(LogicDeclarations, EveryNameOnceInEveryLogic) {
     Resolver::ParseTreeTranslator translator;
     Theories::TheoryHelpers *theory = row.factory();
     theory->declareAll(translator);
-    EXPECT_EQ(countNames(translator.functionFamilies), once(row.functions));
+    EXPECT_EQ(countNames(translator.functions()), once(row.functions));
     EXPECT_EQ(countNames(translator.sortFamilies()), once(row.sorts));
-    ASSERT_EQ(translator.literalSorts.size(), 1u);
-    EXPECT_EQ(translator.literalSorts.at(Resolver::LiteralKind::Numeral)->toString(), "Int");
+    ASSERT_EQ(translator.literalKinds().size(), 1u);
+    EXPECT_EQ(translator.literalKinds().at(Resolver::LiteralKind::Numeral)->toString(), "Int");
     EXPECT_EQ(theory->coreTheory()->coreTheory(), theory->coreTheory());
   }
 }

@@ -73,8 +73,7 @@ std::vector<std::string> slotsFor(Theories::Theory &theory,
   if (!app)
     return visitor.calls;
   theory.acceptFunction(app, visitor);
-  // The dispatch remembered on the function must answer alike, when it is
-  // found and when it is reused.
+  // The back ends' dispatch must answer alike, also when asked again.
   for (int round = 0; round < 2; ++round) {
     RecordingVisitor remembered;
     Theories::acceptClassified(theory, app, remembered);
