@@ -1,12 +1,10 @@
 #include "solve/BoundedQuantifierProbe.h"
 
 #include "cvc5backend/ScriptNotes.h"
+#include "solve/TranslatorAlone.h"
 
-#include <cerrno>
 #include <chrono>
 #include <system_error>
-
-#include <poll.h>
 
 namespace Solve {
 
@@ -31,21 +29,9 @@ ScriptQuantifiers probeScriptQuantifiers(const StageCommand &translation, double
                                      std::chrono::duration<double>(seconds));
   try {
     ProcessGroup translator({translation}, -1, ResourceLimits());
-    // Until the translator has ended and its script is read to the end (it is written at once
-    // when complete).
-    while ((!translator.allEnded() || translator.output.isOpen()) && watch.interruption() == 0 &&
-           Clock::now() < deadline) {
-      pollfd fds[] = {{watch.fd(), POLLIN, 0},
-                      {translator.output.fd(), POLLIN, 0},
-                      {translator.errors[0].fd(), POLLIN, 0}};
-      // A closed pipe (fd -1) is passed over by poll.
-      if (::poll(fds, 3, 100) < 0 && errno != EINTR)
-        return ScriptQuantifiers::NoScript;
-      watch.clear();
-      translator.output.drain();
-      translator.errors[0].drain();
-      translator.checkEnds();
-    }
+    // The script is written at once when complete, so it is read to the end.
+    if (!awaitTranslator(translator, deadline, watch))
+      return ScriptQuantifiers::NoScript;
     const StageEnd &end = translator.end(0);
     if (!end.ended || end.bySignal || end.code != 0 || translator.output.isOpen())
       return ScriptQuantifiers::NoScript;

@@ -2,12 +2,11 @@
 
 #include "solve/Descriptor.h"
 #include "solve/ProcessGroup.h"
+#include "solve/TranslatorAlone.h"
 
-#include <cerrno>
 #include <chrono>
 #include <system_error>
 
-#include <poll.h>
 #include <unistd.h>
 
 namespace Solve {
@@ -38,20 +37,8 @@ bool translatorHasTarget(const std::string &tarnwickPath, const std::string &tar
     ProcessGroup translator({{"tarnwick", {tarnwickPath, "--target", target}, false}}, input.get(),
                             ResourceLimits());
     input.reset();
-    auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (!translator.allEnded() && watch.interruption() == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-      pollfd fds[] = {{watch.fd(), POLLIN, 0},
-                      {translator.output.fd(), POLLIN, 0},
-                      {translator.errors[0].fd(), POLLIN, 0}};
-      // A closed pipe (fd -1) is passed over by poll.
-      if (::poll(fds, 3, 100) < 0 && errno != EINTR)
-        break;
-      watch.clear();
-      translator.output.drain();
-      translator.errors[0].drain();
-      translator.checkEnds();
-    }
+    if (!awaitTranslator(translator, std::chrono::steady_clock::now() + kLongestWait, watch))
+      return false;
     const StageEnd &end = translator.end(0);
     return end.ended && !end.bySignal && end.code == 0 && !translator.output.text().empty();
   } catch (const std::system_error &) {
