@@ -54,10 +54,6 @@ def run_targets(paths, bin_dir, seconds, targets=("auflia",), jobs=1):
             for path, result in zip(paths, results)]
 
 
-def run_one(path, bin_dir, seconds, target="auflia"):
-    return run_targets([path], bin_dir, seconds, (target,))[0][target]
-
-
 def summary_rows(outcomes):
     rows = []
     for solver in sorted({s for o in outcomes for s in o.answers}, key=solvers.SOLVERS.index):
