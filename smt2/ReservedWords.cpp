@@ -117,25 +117,12 @@ bool isListedWord(std::string_view name) {
          std::binary_search(kWords.begin(), kWords.end(), name);
 }
 
-// The lengths of the theory prefixes, each once: the dot of a theory symbol
-// can only stand at one of them.
-constexpr auto kPrefixLengths = [] {
-  std::array<std::size_t, std::size(kTheoryPrefixes)> lengths{};
-  std::size_t count = 0;
-  for (std::string_view prefix : kTheoryPrefixes)
-    if (std::find(lengths.begin(), lengths.begin() + count, prefix.size()) ==
-        lengths.begin() + count)
-      lengths[count++] = prefix.size();
-  return std::pair(lengths, count);
-}();
-
+// A theory symbol's first part, up to its first dot, names the theory.
 bool hasTheoryPrefix(std::string_view name) {
-  const auto &[lengths, count] = kPrefixLengths;
-  for (std::size_t i = 0; i < count; ++i)
-    if (name.size() > lengths[i] && name[lengths[i]] == '.')
-      return std::find(std::begin(kTheoryPrefixes), std::end(kTheoryPrefixes),
-                       name.substr(0, lengths[i])) != std::end(kTheoryPrefixes);
-  return false;
+  const std::size_t dot = name.find('.');
+  return dot != std::string_view::npos &&
+         std::find(std::begin(kTheoryPrefixes), std::end(kTheoryPrefixes), name.substr(0, dot)) !=
+             std::end(kTheoryPrefixes);
 }
 
 bool isFamilyName(std::string_view name) {

@@ -35,6 +35,10 @@ TEST(ConverterNames, SolversWordsAreRenamed) {
       {"int.pow2", "int.pow2!"},
       {"str.len", "str.len!"},
       {"set.union", "set.union!"},
+      // Only the part before the first dot names the theory.
+      {"real.abc.x", "real.abc.x!"},
+      {"re..x", "re..x!"},
+      {"x.set.y", "x.set.y"},
       {"Int", "Int"},
       {"Relations", "Relations"},
       {"isx", "isx"},
