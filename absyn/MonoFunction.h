@@ -64,8 +64,8 @@ public:
   // Owned by the name tables of the targets (backend/NameMangler.h,
   // cvc5backend/SymbolTable.h), which write it only for their own serial:
   // the output identifier of name in the table with serial outputNameTable
-  // (0: none yet). Serials are never reused, the two kinds of table count
-  // in separate ranges, so one table never takes another's answer.
+  // (0: none yet). Every table draws its serial from one counter
+  // (driver/NameTableSerial.h), so one table never takes another's answer.
   mutable const std::string *outputName = nullptr;
   mutable std::uint64_t outputNameTable = 0;
   // Owned by the survey of reflection (backend/ExpressionSurvey.h):

@@ -88,12 +88,14 @@ void TermPrinterPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBin
   printing.out << "(let (";
   const std::size_t count = node->bound.size();
   result = listedResult.make([&](std::vector<TermNodeArgument> &childArgs) {
-    printing.scope.symbols.holdLet(count, [&](std::size_t i) {
-      std::string symbol = printing.boundNames.enter(node->names[i]);
-      childArgs.push_back(TermNodeArgument{arg.depth, (i == 0 ? "(" : ") (") + symbol + " "});
-      return symbol;
-    });
-    printing.scope.sorts.holdLet(count, [&](std::size_t i) { return node->sorts[i]; });
+    printing.scope.holdLet(
+        count,
+        [&](std::size_t i) {
+          std::string symbol = printing.boundNames.enter(node->names[i]);
+          childArgs.push_back(TermNodeArgument{arg.depth, (i == 0 ? "(" : ") (") + symbol + " "});
+          return symbol;
+        },
+        [&](std::size_t i) { return node->sorts[i]; });
     childArgs.push_back(TermNodeArgument{arg.depth + static_cast<std::uint32_t>(count), ")) "});
   });
   printing.open.push_back({")", count});

@@ -69,6 +69,12 @@ struct TermScope {
     symbols.leave(count);
     sorts.leave(count);
   }
+  // A let's variables, entered when its body starts (BoundScope::holdLet).
+  template <class Symbol, class Sort>
+  void holdLet(std::size_t count, Symbol &&symbolOf, Sort &&sortOf) {
+    symbols.holdLet(count, std::forward<Symbol>(symbolOf));
+    sorts.holdLet(count, std::forward<Sort>(sortOf));
+  }
 
   Visitors::BoundScope<std::string> symbols;
   Visitors::BoundScope<CountingPtr<SMTLibAbsyn::Sort>> sorts;
