@@ -117,7 +117,7 @@ bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const 
   if (function.reflectionCheckedFor == &theory)
     return function.keptByReflection;
   FunctionContextComputer computer;
-  computer.current = ReflectionVisitorArgument{ReflectionVisitorArgument::formula, nullptr};
+  computer.current = ReflectionVisitorArgument{ReflectionVisitorArgument::formula, 0};
   Theories::acceptClassified(theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)),
                              computer);
   const auto &argSorts = function.argSorts;

@@ -13,9 +13,9 @@ constexpr std::int32_t kFormula = ReflectionVisitorArgument::formula;
 
 void FunctionContextComputer::allArguments(std::int32_t context) {
   const int which = context == kFormula ? 1 : 0;
-  if (!shared[which] || sharedFor[which] != current.boundSorts) {
-    shared[which] = Visitors::uniSubArgs(ReflectionVisitorArgument{context, current.boundSorts});
-    sharedFor[which] = current.boundSorts;
+  if (!shared[which] || sharedFor[which] != current.depth) {
+    shared[which] = Visitors::uniSubArgs(ReflectionVisitorArgument{context, current.depth});
+    sharedFor[which] = current.depth;
   }
   result = shared[which];
 }
@@ -47,9 +47,9 @@ void FunctionContextComputer::visitIte(const App &app) {
   const std::int32_t branches =
       app->function->argSorts.back()->equals(SMTLibAbsyn::boolSort) ? kFormula : kTerm;
   result =
-      Visitors::subArgs(std::vector<ReflectionVisitorArgument>{{kFormula, current.boundSorts},
-                                                               {branches, current.boundSorts},
-                                                               {branches, current.boundSorts}});
+      Visitors::subArgs(std::vector<ReflectionVisitorArgument>{{kFormula, current.depth},
+                                                               {branches, current.depth},
+                                                               {branches, current.depth}});
 }
 
 } // namespace SMTBackend

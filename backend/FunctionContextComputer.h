@@ -30,7 +30,7 @@ private:
   // The engine only reads a result, so applications under the same binders
   // share one per context instead of allocating one each.
   CountingPtr<Visitors::PreVisitResult> shared[2];      // [term, formula]
-  ReflectionVisitorArgument::BoundSorts sharedFor[2]; // their bound sorts
+  std::uint32_t sharedFor[2] = {0, 0}; // their depths
 };
 
 } // namespace SMTBackend

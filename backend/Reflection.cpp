@@ -191,7 +191,7 @@ CountingPtr<Expression> Reflection::rewrite(const CountingPtr<Expression> &expre
   ReflectedScope scope;
   ReflectionPreVisitor pre(this, scope);
   ReflectionPostVisitor post(this, scope);
-  const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, nullptr};
+  const ReflectionVisitorArgument top{ReflectionVisitorArgument::formula, 0};
   return Visitors::traverse<ReflectionVisitorArgument, CountingPtr<Expression>>(expression, top,
                                                                                 pre, post);
 }

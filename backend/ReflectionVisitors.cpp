@@ -23,7 +23,7 @@ bool sameSort(const CountingPtr<Sort> &a, const CountingPtr<Sort> &b) {
 } // namespace
 
 void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
-  scope.sync(arg.boundSorts.depth);
+  scope.sync(arg.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
@@ -34,7 +34,7 @@ void ReflectionPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::Funct
 }
 
 void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBinder> &node) {
-  scope.sync(arg.boundSorts.depth);
+  scope.sync(arg.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
@@ -46,17 +46,17 @@ void ReflectionPreVisitor::visitLetBinder(const CountingPtr<SMTLibAbsyn::LetBind
     // A binding recorded as Bool is printed as a formula variable (flet),
     // so its expression must be a formula.
     const bool isFormula = node->sorts[i]->equals(SMTLibAbsyn::boolSort);
-    childArgs.push_back({isFormula ? kFormula : kNeutral, arg.boundSorts});
+    childArgs.push_back({isFormula ? kFormula : kNeutral, arg.depth});
     return reflection->reflectSort(node->sorts[i], false);
   });
   childArgs.push_back(
-      {kNeutral, ReflectionVisitorArgument::BoundSorts(arg.boundSorts.depth + node->bound.size())});
+      {kNeutral, arg.depth + static_cast<std::uint32_t>(node->bound.size())});
   result = Visitors::subArgs(std::move(childArgs));
 }
 
 void ReflectionPreVisitor::visitQuantifiedExpression(
     const CountingPtr<SMTLibAbsyn::QuantifiedExpression> &node) {
-  scope.sync(arg.boundSorts.depth);
+  scope.sync(arg.depth);
   if (node->keptByReflection()) {
     result = Visitors::shortCut(reflection->keptAsItIs(node, arg.context));
     return;
@@ -64,11 +64,11 @@ void ReflectionPreVisitor::visitQuantifiedExpression(
   for (const auto &sort : node->sorts)
     scope.enter(reflection->reflectSort(sort, true));
   result = Visitors::uniSubArgs(
-      ReflectionVisitorArgument{kFormula, ReflectionVisitorArgument::BoundSorts(scope.depth())});
+      ReflectionVisitorArgument{kFormula, static_cast<std::uint32_t>(scope.depth())});
 }
 
 void ReflectionPreVisitor::visitExpression(const CountingPtr<Expression> &) {
-  scope.sync(arg.boundSorts.depth);
+  scope.sync(arg.depth);
   // Variables and literals have no children.
   result = Visitors::keepArg();
 }
