@@ -143,14 +143,14 @@ void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
   const SMTLibAbsyn::MonoFunction &function = *macro.function;
   const auto &quantified = static_cast<const SMTLibAbsyn::QuantifiedExpression &>(axiom);
   CountingPtr<Expression> body(const_cast<Expression *>(macroBody(axiom, function)));
-  TermArgument parameters;
+  std::vector<BoundVariable> parameters;
   BoundNames names;
   functions << "(define-fun " << encodings->symbols.functionSymbol(function) << " (";
   for (std::size_t p = 0; p < quantified.names.size(); ++p) {
     std::string symbol = names.enter(quantified.names[p]);
     functions << (p ? " (" : "(") << symbol << ' ' << encodings->sorts.text(quantified.sorts[p])
               << ')';
-    parameters.bound = prepend(BoundVariable{symbol, quantified.sorts[p]}, parameters.bound);
+    parameters.push_back(BoundVariable{symbol, quantified.sorts[p]});
   }
   functions << ") " << encodings->sorts.text(function.resultSort) << ' ';
   writeTerm(functions, *benchmark->theory, *encodings, body, parameters);

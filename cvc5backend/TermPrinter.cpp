@@ -233,15 +233,12 @@ void TermPrinterPostVisitor::visitQuantifiedExpression(
 
 TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Encodings &encodings,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const TermArgument &bound) {
+                    const std::vector<BoundVariable> &around) {
   TermPrinting printing(theory, encodings, out);
-  std::vector<const BoundVariable *> around;
-  for (auto *node = bound.bound.get(); node; node = node->tail.get()) {
-    printing.boundNames.hold(node->head.symbol);
-    around.push_back(&node->head);
+  for (const BoundVariable &variable : around) {
+    printing.boundNames.hold(variable.symbol);
+    printing.scope.enter(variable.symbol, variable.sort);
   }
-  for (auto variable = around.rbegin(); variable != around.rend(); ++variable)
-    printing.scope.enter((*variable)->symbol, (*variable)->sort);
   TermPrinterPreVisitor pre(printing);
   TermPrinterPostVisitor post(printing);
   const TermNodeArgument top{static_cast<std::uint32_t>(around.size()), std::string()};

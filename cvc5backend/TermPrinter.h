@@ -4,7 +4,6 @@
 #include "cvc5backend/ApplicationWriter.h"
 #include "cvc5backend/BoundNames.h"
 #include "cvc5backend/Encodings.h"
-#include "driver/SinglyLinkedList.h"
 #include "visitors/BoundScope.h"
 #include "visitors/ReusableResults.h"
 #include "visitors/Traverse.h"
@@ -25,14 +24,6 @@ namespace Cvc5Backend {
 struct BoundVariable {
   std::string symbol;
   CountingPtr<SMTLibAbsyn::Sort> sort;
-};
-
-// The variables of the binders around a term handed to writeTerm,
-// innermost first (null: none).
-struct TermArgument {
-  using Bound = CountingPtr<SinglyLinkedList<BoundVariable>>;
-
-  Bound bound;
 };
 
 // What flows down the printer: how many bound variables are in scope (the
@@ -168,9 +159,9 @@ private:
 };
 
 // Prints expression as an SMT-LIB 2.6 term, without a line end; the
-// variables of the binders around it are those of bound.bound.
+// variables of the binders around it are around, the outermost first.
 TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Encodings &encodings,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const TermArgument &bound = TermArgument());
+                    const std::vector<BoundVariable> &around = {});
 
 } // namespace Cvc5Backend
