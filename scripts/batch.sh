@@ -229,6 +229,10 @@ if [ -z "$jobs" ]; then
 fi
 echo "$me: $program on $total benchmarks, $jobs jobs at a time ($why)" >&2
 
+# The jobs are bash functions: GNU parallel would otherwise run them in the
+# user's $SHELL, which may be sh, on this machine and on the others.
+export PARALLEL_SHELL=bash
+
 # The bar draws on a terminal; elsewhere it only complains that there is none.
 bar=()
 [ -t 2 ] && bar=(--bar)
@@ -246,14 +250,16 @@ engine=$?
 # parallel lost) with the columns of the others; the notes once each.
 columns=4
 [ "$mode" = solve ] && columns=8
-awk -F'\t' -v columns="$columns" -v me="$me" '
-  FNR == NR && $1 == "" && $2 == "note" {
+# Files told apart by name: an empty table (every job lost) must not make the
+# list of files pass for it.
+awk -F'\t' -v columns="$columns" -v me="$me" -v table="$table" '
+  FILENAME == table && $1 == "" && $2 == "note" {
     key = $3 "\t" $4
     if (!(key in notes)) order[++kinds] = key
     notes[key]++
     next
   }
-  FNR == NR { if (!($1 in result)) result[$1] = (NF == columns ? $0 : ""); next }
+  FILENAME == table { if (!($1 in result)) result[$1] = (NF == columns ? $0 : ""); next }
   {
     line = result[$0]
     if (line == "") {

@@ -32,6 +32,8 @@ SECONDS = re.compile(r"^\d+\.\d{3}$")
 class Run:
     def __init__(self, args, cwd, env=None, script=BATCH):
         full_env = {k: v for k, v in os.environ.items() if k != "PARALLEL"}
+        # A login shell that is not bash must not matter (GNU parallel runs jobs in $SHELL).
+        full_env["SHELL"] = "/bin/sh"
         full_env.update(env or {})
         done = subprocess.run([script] + args, cwd=cwd, env=full_env, capture_output=True,
                               text=True, timeout=900)
@@ -223,6 +225,17 @@ def lines_and_notes(problems):
                 check(problems, run.err.count(note) == 1, "%s: note missing in %s" % (what, run.err))
             check(problems, run.summary == summary, "%s: summary %s" % (what, run.summary))
             check(problems, run.status == 1, "%s: status %d" % (what, run.status))
+
+    # Every job lost: the table is empty, and each benchmark still gets its line.
+    with tempfile.TemporaryDirectory() as top:
+        bin_dir = stand_in_bin(os.path.join(top, "bin"), "tarnwick")
+        for name in ("a_lost", "b_lost"):
+            write(os.path.join(top, "bench", name + ".smt"))
+        run = Run(["translate", "--bin", bin_dir, "bench"], top)
+        want = [["bench/%s.smt" % name, "error", "-", "no result from its job"]
+                for name in ("a_lost", "b_lost")]
+        check(problems, run.rows == want and run.status == 1,
+              "all lost: status %d, rows %s" % (run.status, run.rows))
 
 
 def outputs_inside_out(real_bin, problems):
