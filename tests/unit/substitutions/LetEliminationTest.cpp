@@ -123,6 +123,36 @@ TEST(LetElimination, StartsFromAGivenEnvironment) {
   EXPECT_EQ(show(eliminateLets(v.f->apply(v.var(0), v.var(3)), environment)), "(f b #1)");
 }
 
+TEST(LetElimination, UnderEnclosingBindersThatStay) {
+  Vocabulary v;
+  // Three enclosing variables, #0 the innermost.
+  const std::vector<CountingPtr<Sort>> enclosing(3, v.intSort);
+  Expr untouched = v.f->apply(v.var(0), v.var(2));
+  EXPECT_EQ(eliminateLets(untouched, enclosing, nullptr), untouched);
+
+  struct Case {
+    const char *what;
+    Expr input;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"a removed let between a use and the enclosing variables",
+       v.let({"y"}, {v.var(2)}, v.f->apply(v.var(0), v.var(1))), "(f #2 #0)"},
+      {"a kept quantifier above the removed let",
+       v.all({"w"}, v.q->apply(v.let({"y"}, {v.var(3)}, v.f->apply(v.var(0), v.var(2))))),
+       "(forall (w) (q (f #3 #1)))"},
+      {"a kept formula let above the removed let",
+       v.let({"x"}, {v.var(0)}, v.q->apply(v.let({"y"}, {v.var(1)}, v.g->apply(v.var(0))))),
+       "(let ((x #0)) (q (g #1)))"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(show(eliminateLets(c.input, enclosing, nullptr)), c.expected) << c.what;
+
+  const std::function<bool(const LetBinder &)> always = [](const LetBinder &) { return true; };
+  EXPECT_EQ(show(eliminateLets(v.let({"x"}, {v.var(2)}, v.q->apply(v.var(0))), enclosing, &always)),
+            "(q #2)");
+}
+
 TEST(LetElimination, ShiftEnvironment) {
   Vocabulary v;
   EXPECT_FALSE(Substitutions::shiftEnvironment(nullptr, 2));
