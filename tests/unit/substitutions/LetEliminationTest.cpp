@@ -9,6 +9,14 @@ using namespace Fixtures;
 using Substitutions::eliminateLets;
 using Substitutions::LetEnvironment;
 
+// The nodes of an environment, from its head.
+std::vector<LetEnvironment> nodesOf(const LetEnvironment &environment) {
+  std::vector<LetEnvironment> nodes;
+  for (LetEnvironment node = environment; node; node = node->tail)
+    nodes.push_back(node);
+  return nodes;
+}
+
 LetEnvironment environmentOf(std::vector<Expr> entries) {
   LetEnvironment environment;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
@@ -159,28 +167,28 @@ TEST(LetElimination, ShiftEnvironment) {
 
   Expr closed = v.a->apply();
   LetEnvironment environment = environmentOf({v.var(0), closed, v.var(1), closed});
-  LetEnvironment shifted = Substitutions::shiftEnvironment(environment, 2);
-  ASSERT_EQ(SinglyLinkedList<Expr>::length(shifted), 4u);
-  EXPECT_EQ(show(shifted->head), "#2");
-  EXPECT_EQ(shifted->nth(1)->head, closed);
-  EXPECT_EQ(show(shifted->nth(2)->head), "#3");
-  EXPECT_EQ(shifted->nth(3), environment->nth(3)) << "the unchanged end is shared";
+  const auto shifted = nodesOf(Substitutions::shiftEnvironment(environment, 2));
+  ASSERT_EQ(shifted.size(), 4u);
+  EXPECT_EQ(show(shifted[0]->head), "#2");
+  EXPECT_EQ(shifted[1]->head, closed);
+  EXPECT_EQ(show(shifted[2]->head), "#3");
+  EXPECT_EQ(shifted[3], nodesOf(environment)[3]) << "the unchanged end is shared";
   EXPECT_EQ(show(environment->head), "#0") << "the old environment stays";
 }
 
 TEST(LetElimination, ExtendWithVariablesPutsTheLastAtIndexZero) {
   Vocabulary v;
   LetEnvironment outer = environmentOf({v.a->apply()});
-  LetEnvironment extended = Substitutions::extendWithVariables(outer, {v.intSort, boolSort});
-  ASSERT_EQ(SinglyLinkedList<Expr>::length(extended), 3u);
-  auto first = extended->head.dynamicCast<Variable>();
-  auto second = extended->nth(1)->head.dynamicCast<Variable>();
+  const auto extended = nodesOf(Substitutions::extendWithVariables(outer, {v.intSort, boolSort}));
+  ASSERT_EQ(extended.size(), 3u);
+  auto first = extended[0]->head.dynamicCast<Variable>();
+  auto second = extended[1]->head.dynamicCast<Variable>();
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->index, 0);
   EXPECT_EQ(first->sort, boolSort);
   EXPECT_EQ(second->index, 1);
   EXPECT_EQ(second->sort, v.intSort);
-  EXPECT_EQ(extended->nth(2), outer);
+  EXPECT_EQ(extended[2], outer);
 }
 
 } // namespace
