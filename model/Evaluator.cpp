@@ -57,6 +57,8 @@ public:
   // quantifiers are collected into check.
   Outcome run(const Expression &root, Check &check);
 
+  std::uint64_t stepLimit = kDefaultStepLimit;
+
 private:
   struct Frame {
     const Expression *expression;
@@ -214,8 +216,18 @@ Outcome Evaluator::Machine::run(const Expression &root, Check &check) {
   frames.clear();
   bound.clear();
   enter(root);
-  while (!frames.empty())
+  for (std::uint64_t steps = 0; !frames.empty(); ++steps) {
+    if (steps == stepLimit) {
+      // Nested enumerations multiply: give up rather than run for hours.
+      collected.add("the evaluation took more than " + std::to_string(stepLimit) + " steps");
+      frames.clear();
+      bound.clear();
+      result = Outcome::unknown();
+      hasResult = true;
+      break;
+    }
     advance();
+  }
   check.reasons = std::move(collected.list);
   check.uncheckedQuantifiers = uncheckedQuantifiers.size();
   reasons = nullptr;
@@ -572,6 +584,8 @@ Evaluator::Evaluator(const Resolver::Benchmark &benchmark, const Model &model)
     : machine(std::make_unique<Machine>(benchmark, model)) {}
 
 Evaluator::~Evaluator() = default;
+
+void Evaluator::setStepLimit(std::uint64_t steps) { machine->stepLimit = steps; }
 
 Check Evaluator::check(const Expression &formula) {
   Check check;

@@ -68,6 +68,11 @@ public:
   // those of check).
   bool value(const SMTLibAbsyn::Expression &term, Value &result, Check &why);
 
+  // Each check gives up, unchecked, after this many steps (a step is one
+  // visit of a term); nested quantifiers multiply their cases.
+  static constexpr std::uint64_t kDefaultStepLimit = 50'000'000;
+  void setStepLimit(std::uint64_t steps);
+
   class Machine;
 
 private:
