@@ -3,7 +3,6 @@
 #include "model/FiniteDomain.h"
 #include "model/IntGuards.h"
 #include "model/Operations.h"
-#include "theories/ParentMonoFunction.h"
 #include "theories/TupleSortCtor.h"
 
 #include <algorithm>
