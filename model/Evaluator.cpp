@@ -48,7 +48,8 @@ public:
       : benchmark(benchmark), model(model), ctors(benchmark.theory->sortCtors()) {
     for (const auto &macro : benchmark.macros)
       if (macro.axiom < benchmark.assumptions.size())
-        if (const Expression *body = macroBody(*benchmark.assumptions[macro.axiom], *macro.function))
+        if (const Expression *body =
+                macroBody(*benchmark.assumptions[macro.axiom], *macro.function))
           macros[macro.function.get()] = body;
   }
 
@@ -91,9 +92,7 @@ private:
   void intDomains(Frame &frame);
   void startCases(Frame &frame, std::vector<std::vector<Value>> domains);
   void unchecked(const Expression &quantifier, const std::string &reason);
-  void leave(std::size_t count) {
-    bound.resize(bound.size() - count);
-  }
+  void leave(std::size_t count) { bound.resize(bound.size() - count); }
   Outcome take() {
     hasResult = false;
     return std::move(result);
@@ -136,7 +135,8 @@ const FunctionInfo &Evaluator::Machine::infoOf(const FunctionApp &app) {
     return found->second;
   FunctionInfo info;
   const SMTLibAbsyn::MonoFunction &function = *app.function;
-  info.operation = classify(*benchmark.theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)));
+  info.operation =
+      classify(*benchmark.theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)));
   info.name = function.name.name;
   info.constant = function.argSorts.empty();
   std::size_t openArgument = info.operation == Operation::Nth ? 1 : 0;
@@ -235,17 +235,13 @@ Outcome Evaluator::Machine::run(const Expression &root, Check &check) {
 
 void Evaluator::Machine::advance() {
   Frame &frame = frames.back();
-  switch (frame.expression->shape()) {
-  case Expression::Shape::Application:
+  // Only these three kinds of term get a frame (see enter).
+  if (frame.expression->shape() == Expression::Shape::Application)
     advanceApplication(frame);
-    return;
-  case Expression::Shape::Let:
+  else if (frame.expression->shape() == Expression::Shape::Let)
     advanceLet(frame);
-    return;
-  default:
+  else
     advanceQuantifier(frame);
-    return;
-  }
 }
 
 namespace {
@@ -278,7 +274,8 @@ bool decidedByFirst(Operation operation, const Outcome &first, Outcome &decided)
   bool b = first.value.asBool();
   if ((operation == Operation::And && !b) || (operation == Operation::Or && b) ||
       (operation == Operation::Implies && !b)) {
-    decided = Outcome::of(Value::boolean(operation == Operation::Or || operation == Operation::Implies));
+    decided =
+        Outcome::of(Value::boolean(operation == Operation::Or || operation == Operation::Implies));
     return true;
   }
   return false;
@@ -316,26 +313,25 @@ void Evaluator::Machine::advanceApplication(Frame &frame) {
     return;
   }
   std::vector<Outcome> &args = frame.args;
-  switch (operation) {
-  case Operation::And:
+  if (operation == Operation::And) {
     finish(conjunction(args[0], args[1]));
     return;
-  case Operation::Or:
+  }
+  if (operation == Operation::Or) {
     finish(disjunction(args[0], args[1]));
     return;
-  case Operation::Implies:
+  }
+  if (operation == Operation::Implies) {
     finish(disjunction(negation(args[0]), args[1]));
     return;
-  case Operation::Ite:
+  }
+  if (operation == Operation::Ite) {
     // An unknown condition: both branches were evaluated.
-    if (args[1].known && args[2].known && args[1].value == args[2].value)
-      finish(std::move(args[1]));
-    else
-      finish(Outcome::unknown());
+    bool same = args[1].known && args[2].known && args[1].value == args[2].value;
+    finish(same ? std::move(args[1]) : Outcome::unknown());
     return;
-  case Operation::Declared:
-    break;
-  default:
+  }
+  if (operation != Operation::Declared) {
     finish(applyOperation(*frame.function, args, model, *reasons));
     return;
   }
@@ -473,8 +469,8 @@ void Evaluator::Machine::startQuantifier(Frame &frame) {
     startCases(frame, std::move(domains));
     return;
   }
-  pending->guards = intGuards(quantified, isInt,
-                              [this](const CountingPtr<FunctionApp> &app) { return operationOf(app); });
+  pending->guards = intGuards(
+      quantified, isInt, [this](const CountingPtr<FunctionApp> &app) { return operationOf(app); });
   // Guards are evaluated with the quantifier's variables in scope as
   // unknowns: a guard that depends on them bounds nothing.
   for (std::size_t v = 0; v < count; ++v)
@@ -584,12 +580,14 @@ Evaluator::Evaluator(const Resolver::Benchmark &benchmark, const Model &model)
 
 Evaluator::~Evaluator() = default;
 
-void Evaluator::setStepLimit(std::uint64_t steps) { machine->stepLimit = steps; }
+void Evaluator::setStepLimit(std::uint64_t steps) {
+  machine->stepLimit = steps;
+}
 
 Check Evaluator::check(const Expression &formula) {
   Check check;
   Outcome outcome = machine->run(formula, check);
-  check.verdict = !outcome.known            ? Verdict::Unchecked
+  check.verdict = !outcome.known           ? Verdict::Unchecked
                   : outcome.value.asBool() ? Verdict::True
                                            : Verdict::False;
   return check;

@@ -149,8 +149,8 @@ std::optional<std::vector<Value>> finiteDomain(const Sort &sort, const Model &mo
     SortFamily family = familyOf(*top.sort, ctors);
     // A declared constructor's elements are its own, whatever its
     // arguments: their domains are not needed.
-    bool needsArgs = family == SortFamily::Set || family == SortFamily::Map ||
-                     family == SortFamily::Tuple;
+    bool needsArgs =
+        family == SortFamily::Set || family == SortFamily::Map || family == SortFamily::Tuple;
     if (!top.argsDone && needsArgs) {
       pending.push_back({top.sort, true});
       for (std::size_t i = top.sort->args.size(); i-- > 0;)

@@ -47,32 +47,25 @@ void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &
     if (intVariable(right, isInt, v))
       guards.push_back({v, reading.kind, reading.shift, &left});
   };
-  switch (operation) {
-  case Operation::Leq: // v <= t, t <= v
+  // Each comparison read with the variable on either side: (<= v t) bounds
+  // v from above, (<= t v) from below.
+  if (operation == Operation::Leq) {
     onLeft({GuardKind::AtMost, 0});
     onRight({GuardKind::AtLeast, 0});
-    break;
-  case Operation::Lt:
+  } else if (operation == Operation::Lt) {
     onLeft({GuardKind::AtMost, -1});
     onRight({GuardKind::AtLeast, 1});
-    break;
-  case Operation::Geq:
+  } else if (operation == Operation::Geq) {
     onLeft({GuardKind::AtLeast, 0});
     onRight({GuardKind::AtMost, 0});
-    break;
-  case Operation::Gt:
+  } else if (operation == Operation::Gt) {
     onLeft({GuardKind::AtLeast, 1});
     onRight({GuardKind::AtMost, -1});
-    break;
-  case Operation::Eq:
+  } else if (operation == Operation::Eq) {
     onLeft({GuardKind::EqualTo, 0});
     onRight({GuardKind::EqualTo, 0});
-    break;
-  case Operation::In:
+  } else if (operation == Operation::In) {
     onLeft({GuardKind::MemberOf, 0});
-    break;
-  default:
-    break;
   }
 }
 
@@ -88,8 +81,7 @@ std::vector<Guard> intGuards(const SMTLibAbsyn::QuantifiedExpression &quantified
     const Expression *body = quantified.body.get();
     while (const FunctionApp *app = asApplication(*body)) {
       if (app->args.size() != 2 ||
-          classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(app))) !=
-              Operation::Implies)
+          classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(app))) != Operation::Implies)
         break;
       pending.push_back(app->args[0]);
       body = app->args[1].get();

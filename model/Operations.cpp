@@ -27,8 +27,12 @@ namespace {
 // The products of a cartesian product that the evaluator still builds.
 constexpr std::size_t kLargestProduct = std::size_t{1} << 20;
 
-Outcome boolean(bool b) { return Outcome::of(Value::boolean(b)); }
-Outcome integer(std::int64_t n) { return Outcome::of(Value::integer(n)); }
+Outcome boolean(bool b) {
+  return Outcome::of(Value::boolean(b));
+}
+Outcome integer(std::int64_t n) {
+  return Outcome::of(Value::integer(n));
+}
 
 Outcome overflow(Reasons &reasons) {
   reasons.add("integer arithmetic beyond 64 bits");
@@ -37,22 +41,15 @@ Outcome overflow(Reasons &reasons) {
 
 Outcome arithmetic(Operation operation, std::int64_t a, std::int64_t b, Reasons &reasons) {
   std::int64_t result = 0;
-  bool overflowed = false;
-  switch (operation) {
-  case Operation::Plus:
-    overflowed = __builtin_add_overflow(a, b, &result);
-    break;
-  case Operation::Minus:
-    overflowed = __builtin_sub_overflow(a, b, &result);
-    break;
-  default:
-    overflowed = __builtin_mul_overflow(a, b, &result);
-    break;
-  }
+  bool overflowed = operation == Operation::Plus    ? __builtin_add_overflow(a, b, &result)
+                    : operation == Operation::Minus ? __builtin_sub_overflow(a, b, &result)
+                                                    : __builtin_mul_overflow(a, b, &result);
   return overflowed ? overflow(reasons) : integer(result);
 }
 
-Outcome setOf(std::vector<Value> elements) { return Outcome::of(Value::set(std::move(elements))); }
+Outcome setOf(std::vector<Value> elements) {
+  return Outcome::of(Value::set(std::move(elements)));
+}
 
 // Elements of sorted a and b under the standard merge algorithms.
 template <class Merge> Outcome merged(const Value &a, const Value &b, Merge merge) {
@@ -165,8 +162,8 @@ Outcome applyOperation(const FunctionInfo &function, const std::vector<Outcome> 
   case Operation::In:
     return boolean(at(1).contains(at(0)));
   case Operation::Subset:
-    return boolean(std::includes(at(1).items().begin(), at(1).items().end(),
-                                 at(0).items().begin(), at(0).items().end()));
+    return boolean(std::includes(at(1).items().begin(), at(1).items().end(), at(0).items().begin(),
+                                 at(0).items().end()));
   case Operation::Union:
     return merged(at(0), at(1), [](auto... a) { return std::set_union(a...); });
   case Operation::Inter:
@@ -184,14 +181,12 @@ Outcome applyOperation(const FunctionInfo &function, const std::vector<Outcome> 
   case Operation::Head:
     if (at(0).size() > 0)
       return Outcome::of(at(0).items().front());
-    return open(model.head(function.openSort), "head of the empty " + function.openSort,
-                reasons);
+    return open(model.head(function.openSort), "head of the empty " + function.openSort, reasons);
   case Operation::Tail:
     if (at(0).size() > 0)
       return Outcome::of(
           Value::list(std::vector<Value>(at(0).items().begin() + 1, at(0).items().end())));
-    return open(model.tail(function.openSort), "tail of the empty " + function.openSort,
-                reasons);
+    return open(model.tail(function.openSort), "tail of the empty " + function.openSort, reasons);
   case Operation::Append: {
     std::vector<Value> elements = at(0).items();
     elements.insert(elements.end(), at(1).items().begin(), at(1).items().end());
@@ -204,16 +199,14 @@ Outcome applyOperation(const FunctionInfo &function, const std::vector<Outcome> 
     if (i >= 0 && static_cast<std::uint64_t>(i) < at(1).size())
       return Outcome::of(at(1).items()[static_cast<std::size_t>(i)]);
     return open(model.nth(function.openSort, at(1), at(0)),
-                "nth outside a list of " + function.openSort,
-                reasons);
+                "nth outside a list of " + function.openSort, reasons);
   }
 
   case Operation::Apply:
     if (const Value *v = at(0).lookup(at(1)))
       return Outcome::of(*v);
     return open(model.apply(function.openSort, at(0), at(1)),
-                "apply outside the domain of a map of " + function.openSort,
-                reasons);
+                "apply outside the domain of a map of " + function.openSort, reasons);
   case Operation::Overwrite: {
     std::vector<std::pair<Value, Value>> entries;
     for (std::size_t i = 0; i < at(0).size(); ++i)

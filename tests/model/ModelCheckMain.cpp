@@ -89,27 +89,16 @@ void fill(Models::Model &model, const Resolver::Benchmark &benchmark) {
     CountingPtr<FunctionApp> app(static_cast<FunctionApp *>(e.get()));
     const auto &fn = *app->function;
     Value least = smallest(*fn.resultSort, ctors);
-    switch (Models::classify(*benchmark.theory, app)) {
-    case Models::Operation::Head:
+    Models::Operation operation = Models::classify(*benchmark.theory, app);
+    if (operation == Models::Operation::Head) {
       model.headOfNil.emplace(Models::keyOf(*fn.argSorts[0]), least);
-      break;
-    case Models::Operation::Tail:
+    } else if (operation == Models::Operation::Tail) {
       model.tailOfNil.emplace(Models::keyOf(*fn.argSorts[0]), least);
-      break;
-    case Models::Operation::Nth: {
-      auto &table = model.nthOutside[Models::keyOf(*fn.argSorts[1])];
+    } else if (operation == Models::Operation::Nth || operation == Models::Operation::Apply) {
+      auto &tables = operation == Models::Operation::Nth ? model.nthOutside : model.applyOutside;
+      auto &table = tables[Models::keyOf(*fn.argSorts[operation == Models::Operation::Nth])];
       if (!table.fallback)
         table.fallback = least;
-      break;
-    }
-    case Models::Operation::Apply: {
-      auto &table = model.applyOutside[Models::keyOf(*fn.argSorts[0])];
-      if (!table.fallback)
-        table.fallback = least;
-      break;
-    }
-    default:
-      break;
     }
   }
 }

@@ -160,6 +160,8 @@ Models::Model read(const std::string &text) {
   return model;
 }
 
-Value readValue(const std::string &text) { return toValue(parse(text)); }
+Value readValue(const std::string &text) {
+  return toValue(parse(text));
+}
 
 } // namespace ModelText

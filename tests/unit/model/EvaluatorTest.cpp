@@ -45,10 +45,9 @@ void checkAll(const std::string &logic, const std::string &sorts, const std::str
               const std::string &model, const std::vector<Case> &cases) {
   Models::Model m = ModelText::read(model);
   for (const Case &c : cases) {
-    std::string input = "(benchmark t :logic " + logic +
-                        (sorts.empty() ? "" : " :extrasorts (" + sorts + ")") +
-                        (funs.empty() ? "" : " :extrafuns (" + funs + ")") + " :formula " +
-                        c.formula + ")";
+    std::string input =
+        "(benchmark t :logic " + logic + (sorts.empty() ? "" : " :extrasorts (" + sorts + ")") +
+        (funs.empty() ? "" : " :extrafuns (" + funs + ")") + " :formula " + c.formula + ")";
     Translated t = translate(input);
     Models::Evaluation e = Models::evaluate(*t.benchmark, m);
     EXPECT_EQ(text(e.formula.verdict), std::string(text(c.expected))) << c.formula;
@@ -112,7 +111,9 @@ TEST(Evaluator, Sets) {
                {"(= (union s t) (insert 4 s))", T},
                {"(= (card (union s t)) 4)", T},
                {"(= (inter s t) (insert 3 (as emptySet (Set Int))))", T},
-               {"(= (setminus s t (insert 1 (as emptySet (Set Int)))) (insert 2 (as emptySet (Set Int))))", T},
+               {"(= (setminus s t (insert 1 (as emptySet (Set Int)))) (insert 2 (as emptySet (Set "
+                "Int))))",
+                T},
                {"(= (card (as emptySet (Set E))) 0)", T},
            });
 }
@@ -212,10 +213,8 @@ TEST(Evaluator, Quantifiers) {
                 F},
                {"(exists ((m (Map E Bool))) (= (card (domain m)) 3))", T},
                // Int under a guard.
-               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 0)))",
-                T},
-               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 1)))",
-                F},
+               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 0)))", T},
+               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 1)))", F},
                {"(forall ((i Int)) (implies (<= 0 i) (< i (length l)) (> (nth i l) 0)))", T},
                {"(forall ((i Int)) (implies (>= i 0) (implies (> 3 i) (> (nth i l) 0))))", T},
                {"(forall ((i Int)) (implies (in i s) (exists ((j Int)) (= (* 2 j) i))))", U},
@@ -230,7 +229,7 @@ TEST(Evaluator, Quantifiers) {
                {"(forall ((i Int)) (> (* i i) (- 1)))", U},
                {"(forall ((i Int)) (implies (<= 0 i) (>= i 0)))", U}, // no upper bound
                {"(exists ((i Int)) (or (<= 0 i) (< i 3)))", U},
-               {"(forall ((x D)) (= x d))", U},         // universe unknown
+               {"(forall ((x D)) (= x d))", U}, // universe unknown
                {"(forall ((k (List E))) (>= (length k) 0))", U},
                {"(or (forall ((i Int)) (> (* i i) (- 1))) (= n 2))", T},
                {"(and (forall ((i Int)) (> (* i i) (- 1))) (= n 3))", F},
@@ -266,22 +265,21 @@ TEST(Evaluator, BenchmarkOutcomes) {
                                    "             (plus1 ((x Int)) (+ x 1)))\n";
   Models::Model model = ModelText::read("(constant l (list 1 2))\n(constant n 2)\n");
   {
-    Translated t = translate(declarations +
-                             " :assumption (= (length l) n)\n"
-                             " :assumption (forall ((i Int)) (implies (and (<= 0 i) (< i n))"
-                             " (= (nth i l) (plus1 i))))\n"
-                             " :formula (> (plus1 n) n))\n");
+    Translated t =
+        translate(declarations + " :assumption (= (length l) n)\n"
+                                 " :assumption (forall ((i Int)) (implies (and (<= 0 i) (< i n))"
+                                 " (= (nth i l) (plus1 i))))\n"
+                                 " :formula (> (plus1 n) n))\n");
     Models::Evaluation e = Models::evaluate(*t.benchmark, model, &t.lines);
     ASSERT_EQ(e.assumptions.size(), 2u); // the macro's definition is not one
     EXPECT_TRUE(e.allTrue()) << e.summary();
     EXPECT_EQ(e.firstFalse(), nullptr);
   }
   {
-    Translated t = translate(declarations +
-                             " :assumption (forall ((i Int)) (>= (* i i) 0))\n"
-                             " :assumption (= (length l) n)\n"
-                             " :formula (and (forall ((j Int)) (> (plus1 j) j))\n"
-                             "               (exists ((j Int)) (= (* j j) n))))\n");
+    Translated t = translate(declarations + " :assumption (forall ((i Int)) (>= (* i i) 0))\n"
+                                            " :assumption (= (length l) n)\n"
+                                            " :formula (and (forall ((j Int)) (> (plus1 j) j))\n"
+                                            "               (exists ((j Int)) (= (* j j) n))))\n");
     Models::Evaluation e = Models::evaluate(*t.benchmark, model, &t.lines);
     EXPECT_EQ(e.firstFalse(), nullptr);
     EXPECT_FALSE(e.allTrue());
@@ -294,14 +292,13 @@ TEST(Evaluator, BenchmarkOutcomes) {
                            "that could not be enumerated");
   }
   {
-    Translated t = translate(declarations +
-                             " :assumption (= (length l) n)\n"
-                             " :assumption (forall ((i Int)) (>= (* i i) 0))\n"
-                             "\n"
-                             " :assumption\n"
-                             "   (= (head l) n)\n"
-                             " :assumption (= (head l) 3)\n"
-                             " :formula (= n 5))\n");
+    Translated t = translate(declarations + " :assumption (= (length l) n)\n"
+                                            " :assumption (forall ((i Int)) (>= (* i i) 0))\n"
+                                            "\n"
+                                            " :assumption\n"
+                                            "   (= (head l) n)\n"
+                                            " :assumption (= (head l) 3)\n"
+                                            " :formula (= n 5))\n");
     Models::Evaluation e = Models::evaluate(*t.benchmark, model, &t.lines);
     const Models::Check *wrong = e.firstFalse();
     ASSERT_NE(wrong, nullptr);
