@@ -352,3 +352,35 @@ TEST(Evaluator, GivesUpAfterItsStepLimit) {
 }
 
 } // namespace
+
+namespace {
+
+// Terms of any sort have values; a term the model cannot decide has none.
+TEST(Evaluator, ValuesOfTerms) {
+  Translated t = translate("(benchmark b :logic LRM :extrasorts ((E 0))\n"
+                           " :extrafuns ((s (Set Int)) (l (List E)) (m (Map Int E)))\n"
+                           " :formula (and (= (union s (inds l)) s) (= (elems l) (range m))\n"
+                           "               (= (head (tail l)) (head l))))");
+  Models::Model model = ModelText::read("(universe E 2)\n(constant s (set 5 1))\n"
+                                        "(constant l (list (elem E 1)))\n"
+                                        "(constant m (map (3 (elem E 0)) (1 (elem E 1))))\n");
+  Models::Evaluator evaluator(*t.benchmark, model);
+  // (and (and A B) C): the three equations, each (= left right).
+  const auto &formula = *t.benchmark->formula;
+  const auto &ab = *formula.child(0);
+  std::vector<std::string> values;
+  for (const auto *equation : {ab.child(0).get(), ab.child(1).get(), formula.child(1).get()})
+    for (unsigned side = 0; side < 2; ++side) {
+      Models::Value v;
+      Models::Check why;
+      values.push_back(evaluator.value(*equation->child(side), v, why)
+                           ? v.toString()
+                           : "unknown: " + why.reasons.at(0));
+    }
+  EXPECT_EQ(values,
+            (std::vector<std::string>{
+                "{0, 1, 5}", "{1, 5}", "{E#1}", "{E#0, E#1}",
+                "unknown: the model gives no value for head of the empty (List E)", "E#1"}));
+}
+
+} // namespace
