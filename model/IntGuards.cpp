@@ -33,20 +33,40 @@ void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &
   Operation operation = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(app)));
   const Expression &left = *app->args[0];
   const Expression &right = *app->args[1];
-  std::size_t v = 0;
-  // The comparison with the variable on the left, and what it bounds.
+  bool comparison = operation == Operation::Leq || operation == Operation::Lt ||
+                    operation == Operation::Geq || operation == Operation::Gt;
+  // What the comparison bounds when the variable stands on one side.
   struct Reading {
     GuardKind kind;
     std::int64_t shift;
   };
-  auto onLeft = [&](Reading reading) {
-    if (intVariable(left, isInt, v))
-      guards.push_back({v, reading.kind, reading.shift, &right});
+  auto read = [&](const Expression &side, const Expression &other, Reading reading) {
+    Guard guard{0, reading.kind, reading.shift, &other};
+    if (intVariable(side, isInt, guard.variable)) {
+      guards.push_back(guard);
+      return;
+    }
+    // (+ v o), (+ o v), (- v o): v itself is bounded by the other side
+    // less o.
+    const FunctionApp *sum = comparison ? asApplication(side) : nullptr;
+    if (!sum || sum->args.size() != 2)
+      return;
+    Operation sign = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(sum)));
+    if (sign != Operation::Plus && sign != Operation::Minus)
+      return;
+    for (std::size_t at = 0; at < 2; ++at) {
+      if (sign == Operation::Minus && at == 1)
+        break;
+      if (intVariable(*sum->args[at], isInt, guard.variable)) {
+        guard.offset = sum->args[1 - at].get();
+        guard.negated = sign == Operation::Minus;
+        guards.push_back(guard);
+        return;
+      }
+    }
   };
-  auto onRight = [&](Reading reading) {
-    if (intVariable(right, isInt, v))
-      guards.push_back({v, reading.kind, reading.shift, &left});
-  };
+  auto onLeft = [&](Reading reading) { read(left, right, reading); };
+  auto onRight = [&](Reading reading) { read(right, left, reading); };
   // Each comparison read with the variable on either side: (<= v t) bounds
   // v from above, (<= t v) from below.
   if (operation == Operation::Leq) {

@@ -33,10 +33,16 @@ void Evaluator::Machine::advanceQuantifier(Frame &frame) {
   if (frame.guards) {
     if (hasResult)
       frame.guards->values.push_back(take());
+    // Two values a guard: its term, then its offset (0 without one).
     PendingGuards &pending = *frame.guards;
-    if (pending.values.size() < pending.guards.size()) {
-      enter(*pending.guards[pending.values.size()].term);
-      return;
+    while (pending.values.size() < 2 * pending.guards.size()) {
+      const Guard &guard = pending.guards[pending.values.size() / 2];
+      const Expression *next = pending.values.size() % 2 == 0 ? guard.term : guard.offset;
+      if (next) {
+        enter(*next);
+        return;
+      }
+      pending.values.push_back(Outcome::of(Value::integer(0)));
     }
     leave(frame.entered); // the placeholders the guards were evaluated with
     frame.entered = 0;
@@ -125,11 +131,11 @@ void Evaluator::Machine::intDomains(Frame &frame) {
     }
     std::optional<std::int64_t> low, high;
     std::optional<std::vector<Value>> candidates;
-    bool empty = false;
     for (std::size_t g = 0; g < pending.guards.size(); ++g) {
       const Guard &guard = pending.guards[g];
-      const Outcome &value = pending.values[g];
-      if (guard.variable != v || !value.known)
+      const Outcome &value = pending.values[2 * g];
+      const Outcome &offset = pending.values[2 * g + 1];
+      if (guard.variable != v || !value.known || !offset.known)
         continue;
       if (guard.kind == GuardKind::MemberOf || guard.kind == GuardKind::EqualTo) {
         std::vector<Value> members = guard.kind == GuardKind::MemberOf
@@ -144,18 +150,19 @@ void Evaluator::Machine::intDomains(Frame &frame) {
         candidates = std::move(members);
         continue;
       }
+      // A bound beyond 64 bits is dropped: fewer bounds are still sound.
       std::int64_t limit = 0;
-      if (__builtin_add_overflow(value.value.asInt(), guard.shift, &limit)) {
-        empty = true; // beyond 64 bits on the empty side of the guard
+      std::int64_t moved = 0;
+      if (guard.negated ? __builtin_add_overflow(value.value.asInt(), offset.value.asInt(), &moved)
+                        : __builtin_sub_overflow(value.value.asInt(), offset.value.asInt(), &moved))
         continue;
-      }
+      if (__builtin_add_overflow(moved, guard.shift, &limit))
+        continue;
       if (guard.kind == GuardKind::AtLeast)
         low = low ? std::max(*low, limit) : limit;
       else
         high = high ? std::min(*high, limit) : limit;
     }
-    if (empty)
-      continue; // no value passes: the domain stays empty
     if (candidates) {
       for (const Value &c : *candidates)
         if (c.kind() == ValueKind::Int && (!low || c.asInt() >= *low) &&
