@@ -24,6 +24,34 @@ bool intVariable(const Expression &e, const std::vector<bool> &isInt, std::size_
   return isInt[variable];
 }
 
+// A variable of the binder, plus or minus a term: v, (+ v o), (+ o v),
+// (- v o).
+struct Shifted {
+  std::size_t variable = 0;
+  const Expression *offset = nullptr;
+  bool negated = false;
+};
+
+bool readShifted(const Expression &e, const std::vector<bool> &isInt, const Classifier &classify,
+                 Shifted &out) {
+  out = Shifted{};
+  if (intVariable(e, isInt, out.variable))
+    return true;
+  const FunctionApp *sum = asApplication(e);
+  if (!sum || sum->args.size() != 2)
+    return false;
+  Operation sign = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(sum)));
+  if (sign != Operation::Plus && sign != Operation::Minus)
+    return false;
+  for (std::size_t at = 0; at < (sign == Operation::Minus ? 1u : 2u); ++at)
+    if (intVariable(*sum->args[at], isInt, out.variable)) {
+      out.offset = sum->args[1 - at].get();
+      out.negated = sign == Operation::Minus;
+      return true;
+    }
+  return false;
+}
+
 // The guard that the conjunct states, if it is one.
 void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &isInt,
               const Classifier &classify, std::vector<Guard> &guards) {
@@ -33,37 +61,28 @@ void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &
   Operation operation = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(app)));
   const Expression &left = *app->args[0];
   const Expression &right = *app->args[1];
-  bool comparison = operation == Operation::Leq || operation == Operation::Lt ||
-                    operation == Operation::Geq || operation == Operation::Gt;
+  // Comparisons and equations may shift the variable; a membership may not.
+  bool comparison = operation != Operation::In;
   // What the comparison bounds when the variable stands on one side.
   struct Reading {
     GuardKind kind;
     std::int64_t shift;
   };
   auto read = [&](const Expression &side, const Expression &other, Reading reading) {
-    Guard guard{0, reading.kind, reading.shift, &other};
-    if (intVariable(side, isInt, guard.variable)) {
-      guards.push_back(guard);
+    Shifted v;
+    if (comparison ? !readShifted(side, isInt, classify, v) : !intVariable(side, isInt, v.variable))
       return;
+    Guard guard{v.variable, reading.kind, reading.shift, &other, v.offset, v.negated};
+    Shifted w;
+    if (reading.kind != GuardKind::MemberOf &&
+        (comparison ? readShifted(other, isInt, classify, w)
+                    : intVariable(other, isInt, w.variable))) {
+      guard.relational = true;
+      guard.other = w.variable;
+      guard.term = w.offset;
+      guard.termNegated = w.negated;
     }
-    // (+ v o), (+ o v), (- v o): v itself is bounded by the other side
-    // less o.
-    const FunctionApp *sum = comparison ? asApplication(side) : nullptr;
-    if (!sum || sum->args.size() != 2)
-      return;
-    Operation sign = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(sum)));
-    if (sign != Operation::Plus && sign != Operation::Minus)
-      return;
-    for (std::size_t at = 0; at < 2; ++at) {
-      if (sign == Operation::Minus && at == 1)
-        break;
-      if (intVariable(*sum->args[at], isInt, guard.variable)) {
-        guard.offset = sum->args[1 - at].get();
-        guard.negated = sign == Operation::Minus;
-        guards.push_back(guard);
-        return;
-      }
-    }
+    guards.push_back(guard);
   };
   auto onLeft = [&](Reading reading) { read(left, right, reading); };
   auto onRight = [&](Reading reading) { read(right, left, reading); };

@@ -10,9 +10,11 @@
 
 namespace Models {
 
-// How a guard bounds a quantified variable v of sort Int by a term t:
-// t - o + shift <= v, v <= t - o + shift, v in t, v = t, where o is the
-// offset the guard adds to v, (< (+ v o) t), or 0.
+// How a guard bounds a quantified variable v of sort Int: by a term t,
+// t - o + shift <= v, v <= t - o + shift, v in t, v = t - o, where o is the
+// offset the guard adds to v, (< (+ v o) t), or 0; or by another variable
+// w of the binder, w + p - o + shift <= v (and so on), where p is the
+// offset added to w.
 enum class GuardKind : std::uint8_t { AtLeast, AtMost, MemberOf, EqualTo };
 
 struct Guard {
@@ -20,13 +22,20 @@ struct Guard {
   std::size_t variable;
   GuardKind kind;
   std::int64_t shift;
-  // Both lie directly in the quantifier's body (no binder between them),
-  // so they are evaluated with the quantifier's variables in scope.
+  // t, or p for a relational guard (null for none). Both lie directly in
+  // the quantifier's body (no binder between them), so they are evaluated
+  // with the quantifier's variables in scope.
   const SMTLibAbsyn::Expression *term;
-  // Added to v (subtracted for negated); null for none. Only comparisons
-  // have one.
+  // o: added to v (subtracted when negated); null for none. A membership
+  // has none.
   const SMTLibAbsyn::Expression *offset = nullptr;
   bool negated = false;
+  // The other side is the binder's variable other (of sort Int), plus or
+  // minus term: the guard carries other's bounds over to v, as i < j and
+  // j < n bound i.
+  bool relational = false;
+  std::size_t other = 0;
+  bool termNegated = false;
 };
 
 using Classifier = std::function<Operation(const CountingPtr<SMTLibAbsyn::FunctionApp> &)>;

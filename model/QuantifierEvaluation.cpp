@@ -37,7 +37,7 @@ void Evaluator::Machine::advanceQuantifier(Frame &frame) {
     PendingGuards &pending = *frame.guards;
     while (pending.values.size() < 2 * pending.guards.size()) {
       const Guard &guard = pending.guards[pending.values.size() / 2];
-      const Expression *next = pending.values.size() % 2 == 0 ? guard.term : guard.offset;
+      const Expression *next = pending.values.size() % 2 == 1 ? guard.offset : guard.term;
       if (next) {
         enter(*next);
         return;
@@ -119,74 +119,146 @@ void Evaluator::Machine::startQuantifier(Frame &frame) {
   frame.guards = std::move(pending);
 }
 
+namespace {
+
+// What the guards tell of one Int variable: bounds, and the values it may
+// take when a membership or an equation names them.
+struct Range {
+  std::optional<std::int64_t> low;
+  std::optional<std::int64_t> high;
+  std::optional<std::vector<Value>> candidates; // sorted
+  bool none = false;                            // no value passes
+
+  void atLeast(std::int64_t n) { low = low ? std::max(*low, n) : n; }
+  void atMost(std::int64_t n) { high = high ? std::min(*high, n) : n; }
+  void among(std::vector<Value> members) {
+    if (candidates) {
+      std::vector<Value> both;
+      std::set_intersection(candidates->begin(), candidates->end(), members.begin(), members.end(),
+                            std::back_inserter(both));
+      members = std::move(both);
+    }
+    candidates = std::move(members);
+  }
+};
+
+// limit - offset + shift for a guard v + offset <= limit + shift (offset
+// subtracted from v when negated); none beyond 64 bits, and a bound
+// dropped is still sound.
+std::optional<std::int64_t> boundOf(const Guard &guard, std::int64_t limit, std::int64_t offset) {
+  std::int64_t moved = 0;
+  std::int64_t result = 0;
+  if (guard.negated ? __builtin_add_overflow(limit, offset, &moved)
+                    : __builtin_sub_overflow(limit, offset, &moved))
+    return std::nullopt;
+  if (__builtin_add_overflow(moved, guard.shift, &result))
+    return std::nullopt;
+  return result;
+}
+
+} // namespace
+
 void Evaluator::Machine::intDomains(Frame &frame) {
   const auto &quantified = static_cast<const QuantifiedExpression &>(*frame.expression);
   PendingGuards &pending = *frame.guards;
   std::size_t count = quantified.sorts.size();
+  std::vector<Range> ranges(count);
+  // The guards by terms of their own.
+  for (std::size_t g = 0; g < pending.guards.size(); ++g) {
+    const Guard &guard = pending.guards[g];
+    const Outcome &value = pending.values[2 * g];
+    const Outcome &offset = pending.values[2 * g + 1];
+    if (guard.relational || !value.known || !offset.known)
+      continue;
+    Range &range = ranges[guard.variable];
+    if (guard.kind == GuardKind::MemberOf) {
+      range.among(value.value.items());
+      continue;
+    }
+    auto limit = boundOf(guard, value.value.asInt(), offset.value.asInt());
+    if (limit && guard.kind == GuardKind::EqualTo)
+      range.among({Value::integer(*limit)});
+    else if (limit && guard.kind == GuardKind::AtLeast)
+      range.atLeast(*limit);
+    else if (limit)
+      range.atMost(*limit);
+  }
+  for (Range &range : ranges) {
+    if (!range.candidates)
+      continue;
+    std::vector<Value> &values = *range.candidates;
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [](const Value &v) { return v.kind() != ValueKind::Int; }),
+                 values.end());
+    if (values.empty()) {
+      range.none = true;
+      continue;
+    }
+    range.atLeast(values.front().asInt());
+    range.atMost(values.back().asInt());
+  }
+  // Guards between two variables carry bounds from one to the other; a
+  // chain of n variables needs n rounds.
+  for (std::size_t round = 0; round < count; ++round)
+    for (std::size_t g = 0; g < pending.guards.size(); ++g) {
+      const Guard &guard = pending.guards[g];
+      const Outcome &besideOther = pending.values[2 * g];
+      const Outcome &offset = pending.values[2 * g + 1];
+      if (!guard.relational || !besideOther.known || !offset.known)
+        continue;
+      const Range &other = ranges[guard.other];
+      Range &range = ranges[guard.variable];
+      // An end of other's range plus or minus the term beside other, then
+      // read as the guard's term.
+      auto carried = [&](std::int64_t end) -> std::optional<std::int64_t> {
+        std::int64_t moved = 0;
+        std::int64_t p = besideOther.value.asInt();
+        if (guard.termNegated ? __builtin_sub_overflow(end, p, &moved)
+                              : __builtin_add_overflow(end, p, &moved))
+          return std::nullopt;
+        return boundOf(guard, moved, offset.value.asInt());
+      };
+      bool below = guard.kind == GuardKind::AtMost || guard.kind == GuardKind::EqualTo;
+      bool above = guard.kind == GuardKind::AtLeast || guard.kind == GuardKind::EqualTo;
+      if (below && other.high)
+        if (auto limit = carried(*other.high))
+          range.atMost(*limit);
+      if (above && other.low)
+        if (auto limit = carried(*other.low))
+          range.atLeast(*limit);
+    }
   std::vector<std::vector<Value>> domains(count);
   for (std::size_t v = 0; v < count; ++v) {
     if (pending.domains[v]) {
       domains[v] = std::move(*pending.domains[v]);
       continue;
     }
-    std::optional<std::int64_t> low, high;
-    std::optional<std::vector<Value>> candidates;
-    for (std::size_t g = 0; g < pending.guards.size(); ++g) {
-      const Guard &guard = pending.guards[g];
-      const Outcome &value = pending.values[2 * g];
-      const Outcome &offset = pending.values[2 * g + 1];
-      if (guard.variable != v || !value.known || !offset.known)
-        continue;
-      if (guard.kind == GuardKind::MemberOf || guard.kind == GuardKind::EqualTo) {
-        std::vector<Value> members = guard.kind == GuardKind::MemberOf
-                                         ? value.value.items()
-                                         : std::vector<Value>{value.value};
-        if (candidates) {
-          std::vector<Value> both;
-          std::set_intersection(candidates->begin(), candidates->end(), members.begin(),
-                                members.end(), std::back_inserter(both));
-          members = std::move(both);
-        }
-        candidates = std::move(members);
-        continue;
-      }
-      // A bound beyond 64 bits is dropped: fewer bounds are still sound.
-      std::int64_t limit = 0;
-      std::int64_t moved = 0;
-      if (guard.negated ? __builtin_add_overflow(value.value.asInt(), offset.value.asInt(), &moved)
-                        : __builtin_sub_overflow(value.value.asInt(), offset.value.asInt(), &moved))
-        continue;
-      if (__builtin_add_overflow(moved, guard.shift, &limit))
-        continue;
-      if (guard.kind == GuardKind::AtLeast)
-        low = low ? std::max(*low, limit) : limit;
-      else
-        high = high ? std::min(*high, limit) : limit;
-    }
-    if (candidates) {
-      for (const Value &c : *candidates)
-        if (c.kind() == ValueKind::Int && (!low || c.asInt() >= *low) &&
-            (!high || c.asInt() <= *high))
+    const Range &range = ranges[v];
+    if (range.none)
+      continue; // no value passes: the domain stays empty
+    if (range.candidates) {
+      for (const Value &c : *range.candidates)
+        if (c.asInt() >= *range.low && c.asInt() <= *range.high)
           domains[v].push_back(c);
       continue;
     }
-    if (!low || !high) {
+    if (!range.low || !range.high) {
       unchecked(quantified, "Int without a bound");
       finish(Outcome::unknown());
       return;
     }
-    if (*low <= *high) {
-      auto width = static_cast<std::uint64_t>(*high) - static_cast<std::uint64_t>(*low);
-      if (width >= kCaseLimit) {
-        unchecked(quantified, "Int with too wide a bound");
-        finish(Outcome::unknown());
-        return;
-      }
-      for (std::int64_t n = *low;; ++n) {
-        domains[v].push_back(Value::integer(n));
-        if (n == *high)
-          break;
-      }
+    if (*range.low > *range.high)
+      continue;
+    auto width = static_cast<std::uint64_t>(*range.high) - static_cast<std::uint64_t>(*range.low);
+    if (width >= kCaseLimit) {
+      unchecked(quantified, "Int with too wide a bound");
+      finish(Outcome::unknown());
+      return;
+    }
+    for (std::int64_t n = *range.low;; ++n) {
+      domains[v].push_back(Value::integer(n));
+      if (n == *range.high)
+        break;
     }
   }
   frame.guards.reset();

@@ -234,6 +234,22 @@ TEST(Evaluator, Quantifiers) {
            " (> (nth (+ i 1) (cons 0 l)) (- 1))))",
            T},
           {"(exists ((i Int)) (and (<= 0 (- i n)) (< (+ 1 i) 6) (= (* i i) 16)))", T},
+          // Bounds carried from one variable to another: i < j < 3 bounds i.
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i j) (< j (length l)))"
+           " (< (nth i l) (nth j l))))",
+           T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (<= i j) (< j (length l)))"
+           " (< (nth i l) (nth j l))))",
+           F},
+          {"(forall ((i Int) (j Int) (k Int)) (implies (and (<= 0 i) (< (+ i 1) j)"
+           " (<= j k) (< k (length l))) (= (+ (nth i l) 2) (nth k l))))",
+           T},
+          {"(exists ((i Int) (j Int)) (and (= j i) (in i s) (= (+ i j) 8)))", T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i 2) (= j (+ i 1)))"
+           " (< (nth i l) (nth j l))))",
+           T},
+          {"(exists ((i Int)) (and (= (- i 1) n) (= (nth i (cons 0 l)) 3)))", T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i j)) (< (nth i l) 9)))", U},
           {"(exists ((i Int)) (and (<= 0 (- n i)) (< i 6) (= (* i i) 1)))", U}, // n - i is not read
           // Not enumerable: unchecked, unless the rest decides.
           {"(forall ((i Int)) (> (* i i) (- 1)))", U},
