@@ -53,6 +53,18 @@ public:
   std::uint64_t stepLimit = kDefaultStepLimit;
 
 private:
+  // A term under way, in one of these states:
+  // - an application: args holds the outcomes of its first arguments; and,
+  //   or and implies stop after the first when it decides; an ite whose
+  //   condition is known runs one branch as its own outcome (passThrough);
+  //   a macro, its arguments done, enters them and runs its body
+  //   (passThrough);
+  // - a let: args holds its bound terms done so far; then it enters them
+  //   and runs its body (passThrough);
+  // - a quantifier: neither guards nor cases yet, it starts; with guards,
+  //   it evaluates their terms one by one, its variables entered as
+  //   unknowns; with cases, it runs its body on one case, the case's
+  //   values entered, and moves on to the next when the body is done.
   struct Frame {
     const SMTLibAbsyn::Expression *expression;
     std::vector<Outcome> args;
@@ -107,4 +119,5 @@ private:
   Reasons *reasons = nullptr;
   std::set<const SMTLibAbsyn::Expression *> uncheckedQuantifiers;
 };
+
 } // namespace Models
