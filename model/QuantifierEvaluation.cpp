@@ -112,7 +112,8 @@ void Evaluator::Machine::startQuantifier(Frame &frame) {
   pending->guards = intGuards(
       quantified, isInt, [this](const CountingPtr<FunctionApp> &app) { return operationOf(app); });
   // Guards are evaluated with the quantifier's variables in scope as
-  // unknowns: a guard that depends on them bounds nothing.
+  // unknowns: a term that depends on them bounds nothing (a guard between
+  // two of them is read apart, see IntGuards.h).
   for (std::size_t v = 0; v < count; ++v)
     bound.push_back(Outcome::unknown());
   frame.entered = count;
