@@ -1,5 +1,6 @@
 #include "solve/Solve.h"
 
+#include "driver/Version.h"
 #include "solve/BenchmarkRun.h"
 #include "solve/BoundedQuantifierProbe.h"
 #include "solve/ExecutableSearch.h"
@@ -8,10 +9,9 @@
 #include "solve/JobPool.h"
 #include "solve/Options.h"
 #include "solve/ResultsInOrder.h"
-#include "solve/TargetProbe.h"
 #include "solve/SolverTable.h"
 #include "solve/Tally.h"
-#include "driver/Version.h"
+#include "solve/TargetProbe.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -184,8 +184,8 @@ std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::str
       report.seconds += planning;
     result = judge(file, std::move(reports));
     if (plan.runs.empty())
-      result.note = "not run: " + plan.leftOut +
-                    " only where the cvc5 script's only quantifiers are bounded";
+      result.note =
+          "not run: " + plan.leftOut + " only where the cvc5 script's only quantifiers are bounded";
   } else {
     result.file = file;
     result.answer = Answer::Error;
@@ -261,13 +261,11 @@ int runSolve(int argc, char **argv) {
     tally.add(result);
     return writeOut(format.line(result));
   });
-  unsigned jobs =
-      options.jobs != 0 ? options.jobs : defaultJobs(availableCores(), chosen.size());
+  unsigned jobs = options.jobs != 0 ? options.jobs : defaultJobs(availableCores(), chosen.size());
   runJobs(options.files.size(), jobs, watch, [&](std::size_t number, SignalWatch &jobWatch) {
     if (jobWatch.interruption() != 0)
       return false;
-    std::optional<BenchmarkResult> result =
-        solveBenchmark(setup, options.files[number], jobWatch);
+    std::optional<BenchmarkResult> result = solveBenchmark(setup, options.files[number], jobWatch);
     return result && results.add(number, std::move(*result)) && jobWatch.interruption() == 0;
   });
   if (!results.ok()) {

@@ -12,8 +12,8 @@ TEST(JobCount, ACoreForEachSolverAndAtLeastOneBenchmark) {
     std::size_t solvers;
     unsigned jobs;
   };
-  const Case cases[] = {{15, 4, 3}, {15, 3, 5}, {16, 4, 4}, {4, 4, 1}, {3, 4, 1},
-                        {1, 1, 1},  {8, 1, 8},  {8, 0, 1}};
+  const Case cases[] = {{15, 4, 3}, {15, 3, 5}, {16, 4, 4}, {4, 4, 1},
+                        {3, 4, 1},  {1, 1, 1},  {8, 1, 8},  {8, 0, 1}};
   for (const Case &c : cases)
     EXPECT_EQ(Solve::defaultJobs(c.cores, c.solvers), c.jobs) << c.cores << " / " << c.solvers;
 }

@@ -100,10 +100,14 @@ TEST(Options, UsageErrors) {
        "cvc5-native-fmf"},
       {{"--solver-command", "z3=  ", "a.smt"}, "--solver-command: no command for z3"},
       {{"--tarnwick=", "a.smt"}, "--tarnwick: no path given"},
-      {{"--jobs", "0", "a.smt"}, "--jobs: '0' is not a number of benchmarks above 0 and at most 1024"},
-      {{"--jobs=-1", "a.smt"}, "--jobs: '-1' is not a number of benchmarks above 0 and at most 1024"},
-      {{"--jobs=+2", "a.smt"}, "--jobs: '+2' is not a number of benchmarks above 0 and at most 1024"},
-      {{"--jobs=2x", "a.smt"}, "--jobs: '2x' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs", "0", "a.smt"},
+       "--jobs: '0' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=-1", "a.smt"},
+       "--jobs: '-1' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=+2", "a.smt"},
+       "--jobs: '+2' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=2x", "a.smt"},
+       "--jobs: '2x' is not a number of benchmarks above 0 and at most 1024"},
       {{"--jobs=1025", "a.smt"},
        "--jobs: '1025' is not a number of benchmarks above 0 and at most 1024"},
       {{"--jobs=99999999999", "a.smt"},
@@ -121,9 +125,9 @@ TEST(Options, UsageErrors) {
 
 TEST(Options, HelpNamesEveryOptionAndExitStatus) {
   std::string help = Solve::helpText();
-  for (const char *word :
-       {"--timeout", "--memory", "--solvers", "--solver-command", "--all", "--check-status",
-        "--format", "--jobs", "--tarnwick", "--smt1to2", "--help", "--version", "conflict", "\n  5  "})
+  for (const char *word : {"--timeout", "--memory", "--solvers", "--solver-command", "--all",
+                           "--check-status", "--format", "--jobs", "--tarnwick", "--smt1to2",
+                           "--help", "--version", "conflict", "\n  5  "})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   for (const Solve::Solver &solver : Solve::knownSolvers())
     EXPECT_NE(help.find(solver.name), std::string::npos) << solver.name;
