@@ -52,7 +52,7 @@ TEST(SignalWatch, AWatchThatGoesIsWrittenToNoMore) {
   EXPECT_FALSE(woken(after.read.get(), 0));
 }
 
-TEST(SignalWatch, AStopRequestIsEveryWatchsAndTheLastRestoresTheHandling) {
+TEST(SignalWatch, AStopRequestReachesEveryWatchAndTheLastRestoresTheHandling) {
   struct sigaction before;
   ASSERT_EQ(::sigaction(SIGHUP, nullptr, &before), 0);
   {
