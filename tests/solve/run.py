@@ -490,27 +490,30 @@ def check_quantifier_solvers(c):
     sat = [*c.solver("cvc5-native-mbqi", "answer", "sat"),
            *c.solver("cvc5-native-mbqi-fmf", "answer", "sat")]
     failing = [*c.solver("cvc5-native-mbqi", "fail"), *c.solver("cvc5-native-mbqi-fmf", "fail")]
-    # (solvers, their commands, benchmark, answer, each solver's outcome, exit status, note)
+    # (solvers, their commands, benchmark, answer, each solver's outcome, exit status, start
+    # of the note, whether the note says that an error was read as unknown)
     cases = [
-        (modes, sat, c.bounded, "sat", "cvc5-native-fmf=sat,cvc5-native-mbqi=sat", 0, "-"),
+        (modes, sat, c.bounded, "sat", "cvc5-native-fmf=sat,cvc5-native-mbqi=sat", 0, "-",
+         False),
         (modes, sat, c.quantified, "sat", "cvc5-native-mbqi=sat,cvc5-native-mbqi-fmf=sat", 0,
-         "-"),
-        (modes, sat, c.unsat, "unknown", "-", 2, not_run),
-        ("cvc5-native," + modes, failing, c.quantified, "unknown",
-         "cvc5-native=unknown,cvc5-native-mbqi=unknown,cvc5-native-mbqi-fmf=unknown", 2,
-         "cvc5-native-mbqi: (error"),
+         "-", False),
+        (modes, sat, c.unsat, "unknown", "-", 2, not_run, False),
+        # Either failing mode's note may come first.
+        ("cvc5-native-mbqi,cvc5-native-mbqi-fmf", failing, c.quantified, "unknown",
+         "cvc5-native-mbqi=unknown,cvc5-native-mbqi-fmf=unknown", 2, "cvc5-native-mbqi", True),
         ("cvc5-native-mbqi", failing, c.undeclared, "error", "cvc5-native-mbqi=error", 3,
-         "tarnwick: Error: "),
+         "tarnwick: Error: ", False),
     ]
-    for solvers, commands, file, answer, outcomes, expected_status, note in cases:
+    for solvers, commands, file, answer, outcomes, expected_status, note, read in cases:
         status, out, err, _ = c.run(["--all", "--format", "tsv", "--solvers", solvers,
                                      *c.solver("cvc5-native", "answer", "unknown"),
                                      *c.solver("cvc5-native-fmf", "answer", "sat"), *commands,
                                      file])
         fields = tsv_fields(out)
+        read_as_unknown = fields[7].endswith('the UF theory.") (read as unknown)')
         expect(status == expected_status and fields[1] == answer and fields[6] == outcomes
-               and fields[7].startswith(note), f"{solvers} on {os.path.basename(file)}",
-               status, out, err)
+               and fields[7].startswith(note) and read_as_unknown == read,
+               f"{solvers} on {os.path.basename(file)}", status, out, err)
 
 
 def check_fmf_option(c):
