@@ -90,8 +90,8 @@ bool Skolemizer::walked(const Expression &node) const {
   if (!app)
     return false;
   const MonoFunction *f = app->function.get();
-  return f == core.notFunction.get() || f == core.andFunction.get() ||
-         f == core.orFunction.get() || f == core.impliesFunction.get();
+  return f == core.notFunction.get() || f == core.andFunction.get() || f == core.orFunction.get() ||
+         f == core.impliesFunction.get();
 }
 
 Place Skolemizer::placeOf(const FunctionApp &app, std::size_t argument) const {
@@ -104,7 +104,7 @@ Place Skolemizer::placeOf(const FunctionApp &app, std::size_t argument) const {
 }
 
 CountingPtr<Expression> Skolemizer::witnessFor(const std::string &variable,
-                                                 const CountingPtr<SMTLibAbsyn::Sort> &sort) {
+                                               const CountingPtr<SMTLibAbsyn::Sort> &sort) {
   // A name no declaration of the benchmark has; the script's table makes
   // it a symbol of the script like any declared name.
   std::string base = variable + "_witness";
@@ -145,7 +145,7 @@ CountingPtr<Expression> Skolemizer::rewrite(const CountingPtr<Expression> &root)
   auto enter = [&](const CountingPtr<Expression> &expression, bool positive) {
     CountingPtr<Expression> node = instantiated(expression, positive);
     if (walked(*node))
-      stack.push_back(Frame{node, positive, {}, node != expression});
+      stack.push_back(Frame{node, positive, {}});
     else
       finished = node;
   };
@@ -160,8 +160,7 @@ CountingPtr<Expression> Skolemizer::rewrite(const CountingPtr<Expression> &root)
     }
     const std::size_t next = top.done.size();
     if (next == app.args.size()) {
-      CountingPtr<Expression> rebuilt =
-          top.changed ? top.node->withChildren(top.done) : top.node;
+      CountingPtr<Expression> rebuilt = top.changed ? top.node->withChildren(top.done) : top.node;
       stack.pop_back();
       finished = rebuilt;
       continue;

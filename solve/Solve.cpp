@@ -100,8 +100,8 @@ Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const
       if (!quantifiers)
         quantifiers = probeScriptQuantifiers(stages.front(), seconds, watch);
       if (!runsOn(c.solver.scope, *quantifiers)) {
-        plan.leftOut += (plan.leftOut.empty() ? "" : "; ") + c.solver.name + " " +
-                        scopeText(c.solver.scope);
+        plan.leftOut +=
+            (plan.leftOut.empty() ? "" : "; ") + c.solver.name + " " + scopeText(c.solver.scope);
         continue;
       }
     }

@@ -1,7 +1,7 @@
+#include "cvc5backend/Skolemization.h"
 #include "absyn/FunctionApp.h"
 #include "absyn/QuantifiedExpression.h"
 #include "absyn/Variable.h"
-#include "cvc5backend/Skolemization.h"
 #include "theories/Empty.h"
 
 #include <gtest/gtest.h>
