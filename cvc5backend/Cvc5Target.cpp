@@ -1,6 +1,7 @@
 #include "cvc5backend/Cvc5Target.h"
 
 #include "cvc5backend/ScriptWriter.h"
+#include "cvc5backend/Skolemization.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ public:
 
   void write(std::FILE *target, CountingPtr<Resolver::Benchmark> benchmark,
              std::size_t inputBytes) override {
-    writer.emplace(target, std::move(benchmark));
+    writer.emplace(target, withWitnessConstants(std::move(benchmark)));
     // The script is a little longer than its input, most of it assertions.
     writer->reserve(inputBytes / 4 * 5);
     writer->write();

@@ -22,6 +22,12 @@ bool statesBoundedQuantifiers(std::string_view scriptHead) {
   return false;
 }
 
+bool hasQuantifier(std::string_view script) {
+  // Names of the script hold no parenthesis, and comments none before a binder's list.
+  return script.find("(forall (") != std::string_view::npos ||
+         script.find("(exists (") != std::string_view::npos;
+}
+
 ScriptQuantifiers probeScriptQuantifiers(const StageCommand &translation, double seconds,
                                          SignalWatch &watch) {
   using Clock = std::chrono::steady_clock;
@@ -35,8 +41,10 @@ ScriptQuantifiers probeScriptQuantifiers(const StageCommand &translation, double
     const StageEnd &end = translator.end(0);
     if (!end.ended || end.bySignal || end.code != 0 || translator.output.isOpen())
       return ScriptQuantifiers::NoScript;
-    return statesBoundedQuantifiers(translator.output.text()) ? ScriptQuantifiers::Bounded
-                                                              : ScriptQuantifiers::NotBounded;
+    const std::string &script = translator.output.text();
+    if (statesBoundedQuantifiers(script))
+      return ScriptQuantifiers::Bounded;
+    return hasQuantifier(script) ? ScriptQuantifiers::NotBounded : ScriptQuantifiers::None;
   } catch (const std::system_error &) {
     return ScriptQuantifiers::NoScript;
   }

@@ -174,12 +174,15 @@ constexpr OptionSpec kOptions[] = {
      "a tarnwick-solve that is killed outright."},
     {OptionName::Solvers, '\0', "solvers", "LIST",
      "the solvers to run, separated by commas, from z3, cvc5,\n"
-     "cvc5-native, cvc5-native-fmf (default: all four). A solver\n"
-     "that is not found is skipped with a note, and so are\n"
-     "cvc5-native and cvc5-native-fmf when tarnwick does not\n"
-     "accept --target cvc5. cvc5-native-fmf runs only on\n"
-     "benchmarks whose script has only bounded quantifiers; the\n"
-     "lines of the others do not name it."},
+     "cvc5-native, cvc5-native-fmf, cvc5-native-mbqi,\n"
+     "cvc5-native-mbqi-fmf (default: all six). A solver that is\n"
+     "not found is skipped with a note, and so are the cvc5-native\n"
+     "ones when tarnwick does not accept --target cvc5.\n"
+     "cvc5-native-fmf runs only on benchmarks whose script has\n"
+     "only bounded quantifiers, cvc5-native-mbqi only on those\n"
+     "whose script has quantifiers, cvc5-native-mbqi-fmf only on\n"
+     "those whose script has quantifiers that are not all\n"
+     "bounded; the lines of the others do not name them."},
     {OptionName::SolverCommand, '\0', "solver-command", "NAME=COMMAND",
      "run COMMAND as solver NAME: words separated by spaces, no\n"
      "quoting; it reads the script on standard input"},
@@ -207,7 +210,9 @@ const ProgramSpec kProgram = {
 on the SMT-LIB 2.6 script of the default output (tarnwick FILE | smt1to2 | SOLVER),
 and cvc5 on the translator's own output for it (tarnwick --target cvc5 FILE | cvc5);
 where that script's only quantifiers are bounded (over list positions and set members),
-also cvc5 --fmf-bound on it, which decides those but loses other answers.
+also cvc5 --fmf-bound on it, which decides those but loses other answers; where the
+script has quantifiers, also cvc5 with model-based instantiation (--mbqi), and where
+they are not all bounded, that with finite model finding too, for their models.
 The first sat or unsat answer wins and the other solvers are stopped. Prints one line
 per benchmark: file, answer, seconds, the solver that answered, and a note.
 

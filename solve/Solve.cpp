@@ -9,6 +9,7 @@
 #include "solve/JobPool.h"
 #include "solve/Options.h"
 #include "solve/ResultsInOrder.h"
+#include "solve/SolverScope.h"
 #include "solve/SolverTable.h"
 #include "solve/Tally.h"
 #include "solve/TargetProbe.h"
@@ -97,17 +98,14 @@ Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const
   Plan plan;
   for (const ChosenSolver &c : chosen) {
     std::vector<StageCommand> stages = stagesFor(c.solver, c.program, tools, file);
-    switch (c.solver.scope) {
-    case Scope::Every:
-      break;
-    case Scope::BoundedQuantifiers:
+    if (c.solver.scope != Scope::Every) {
       if (!quantifiers)
         quantifiers = probeScriptQuantifiers(stages.front(), seconds, watch);
-      if (*quantifiers == ScriptQuantifiers::NotBounded) {
-        plan.leftOut += (plan.leftOut.empty() ? "" : ", ") + c.solver.name;
+      if (!runsOn(c.solver.scope, *quantifiers)) {
+        plan.leftOut +=
+            (plan.leftOut.empty() ? "" : "; ") + c.solver.name + " " + scopeText(c.solver.scope);
         continue;
       }
-      break;
     }
     plan.runs.push_back({c.solver.name, std::move(stages)});
   }
@@ -182,10 +180,10 @@ std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::str
       return std::nullopt;
     for (SolverReport &report : reports)
       report.seconds += planning;
+    readErrorsAsUnknown(knownSolvers(), reports);
     result = judge(file, std::move(reports));
     if (plan.runs.empty())
-      result.note =
-          "not run: " + plan.leftOut + " only where the cvc5 script's only quantifiers are bounded";
+      result.note = "not run: " + plan.leftOut;
   } else {
     result.file = file;
     result.answer = Answer::Error;

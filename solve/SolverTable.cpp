@@ -15,6 +15,20 @@ std::vector<Solver> knownSolvers() {
        "cvc5",
        {"cvc5", "--lang", "smt2", "--fmf-bound"},
        Scope::BoundedQuantifiers},
+      // Model-based instantiation checks each quantifier on a candidate model, which finds the
+      // models of quantified scripts that plain cvc5 gives up on; with finite model finding
+      // too, those of scripts whose declared sorts must be small. Each fails inside on a few
+      // scripts (solve/README.md).
+      {"cvc5-native-mbqi",
+       "cvc5",
+       {"cvc5", "--lang", "smt2", "--mbqi"},
+       Scope::Quantifiers,
+       true},
+      {"cvc5-native-mbqi-fmf",
+       "cvc5",
+       {"cvc5", "--lang", "smt2", "--mbqi", "--finite-model-find"},
+       Scope::UnboundedQuantifiers,
+       true},
   };
 }
 

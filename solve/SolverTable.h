@@ -7,10 +7,11 @@
 
 namespace Solve {
 
-// Which benchmarks a solver is run on: all, or those whose cvc5 script states that its only
-// quantifiers are bounded (Cvc5Backend::kBoundedQuantifiersNote), the scripts on which cvc5's
-// --fmf-bound is sound.
-enum class Scope { Every, BoundedQuantifiers };
+// Which benchmarks a solver is run on, by what their cvc5 script holds: all; those whose script
+// states that its only quantifiers are bounded (Cvc5Backend::kBoundedQuantifiersNote), the
+// scripts on which cvc5's --fmf-bound is sound; those whose script has a quantifier; those
+// whose script has a quantifier and no such statement. solve/README.md says which and why.
+enum class Scope { Every, BoundedQuantifiers, Quantifiers, UnboundedQuantifiers };
 
 // A solver that reads its script on standard input. command[0] is the program: a name looked
 // up on PATH, or a path.
@@ -22,6 +23,10 @@ struct Solver {
   std::string target;
   std::vector<std::string> command;
   Scope scope = Scope::Every;
+  // Whether an error the solver reports is read as unknown: for a mode of cvc5 that fails
+  // inside on some scripts that it reads, beside cvc5-native, which reports the script's own
+  // errors.
+  bool errorIsUnknown = false;
 };
 
 // The solvers known by name, in the order they are listed and reported.

@@ -19,6 +19,16 @@ if(TARGET smt1to2 AND TARGET tarnwick-solve)
                            SKIP_RETURN_CODE 77 TIMEOUT 1800)
     endif()
   endforeach()
+  # The verification conditions through cvc5's modes for quantified scripts: no wrong answer,
+  # no error (the rest of the corpus has few quantifiers of its own).
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/corpus/vc)
+    add_test(NAME solvers_corpus_vc_cvc5_modes
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/solvers/run_solvers.py
+              --bin-dir $<TARGET_FILE_DIR:tarnwick-solve> --timeout 10 --target cvc5-modes
+              ${CMAKE_CURRENT_SOURCE_DIR}/corpus/vc)
+    set_tests_properties(solvers_corpus_vc_cvc5_modes PROPERTIES LABELS "solver;slow"
+                         SKIP_RETURN_CODE 77 TIMEOUT 1800)
+  endif()
   # Every word a solver keeps, declared in each role, through both outputs and both solvers.
   add_test(NAME solvers_reserved_words
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/solvers/reserved_words.py

@@ -11,7 +11,7 @@ time of the proofs, followed by the unsat benchmarks a solver did not prove.
 With --target cvc5 each benchmark of the given folders (default: this one and tests/solvers)
 goes through tarnwick-solve --all, which runs every solver configuration it knows, and one
 table gives per logic (read from each benchmark's :logic) what its configurations on the cvc5
-target's script answer together (cvc5-native and cvc5-native-fmf) beside the unsat benchmarks
+target's script answer together (cvc5-native and its modes) beside the unsat benchmarks
 proved by any configuration, followed by what all configurations together answer, what each
 configuration on the cvc5 target answers, the benchmarks that target does not answer and the
 unsat ones no configuration proved:
@@ -36,7 +36,9 @@ import solvers  # noqa: E402
 
 
 def logic_of(path):
-    return os.path.relpath(path, HERE).split(os.sep)[0]
+    parts = os.path.relpath(path, HERE).split(os.sep)
+    # The verification conditions have a folder per logic of their own.
+    return "/".join(parts[:2]) if parts[0] == "vc" else parts[0]
 
 
 def table(logic, outcomes):
@@ -67,7 +69,7 @@ def table(logic, outcomes):
 
 
 # The configurations of tarnwick-solve that read the cvc5 target's script.
-CVC5_TARGET = ("cvc5-native", "cvc5-native-fmf")
+CVC5_TARGET = ("cvc5-native", "cvc5-native-fmf", "cvc5-native-mbqi", "cvc5-native-mbqi-fmf")
 
 
 class Solved:

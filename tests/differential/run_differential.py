@@ -222,6 +222,8 @@ def main():
     ap.add_argument("--regressions", default=os.path.join(HERE, "regressions"),
                     help="folder of benchmarks with a known status, run first")
     ap.add_argument("--verbose", action="store_true", help="one line per benchmark")
+    ap.add_argument("--cvc5-modes", action="store_true",
+                    help="also cvc5's modes for quantified scripts on the cvc5 target")
     args = ap.parse_args()
     classes = [c.strip() for c in args.classes.split(",") if c.strip()]
     unknown = [c for c in classes if c not in CLASSES]
@@ -233,7 +235,7 @@ def main():
     if missing:
         print("differential: skipped, solvers not installed: " + ", ".join(missing))
         return SKIPPED
-    pipeline = sides.Pipeline(args.bin_dir, args.timeout)
+    pipeline = sides.Pipeline(args.bin_dir, args.timeout, modes=args.cvc5_modes)
     print(f"differential: sides {', '.join(pipeline.sides)}"
           + ("" if pipeline.has_cvc5_target else " (tarnwick has no --target cvc5)"))
     tally = Tally(pipeline.sides)

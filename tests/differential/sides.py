@@ -3,6 +3,8 @@
     z3/auflia     tarnwick | smt1to2 | z3
     cvc5/auflia   tarnwick | smt1to2 | cvc5
     cvc5/cvc5     tarnwick --target cvc5 | cvc5   (when tarnwick has that target)
+    cvc5-mbqi/cvc5, cvc5-mbqi-fmf/cvc5   the same with cvc5 --mbqi (and --finite-model-find),
+                  with --cvc5-modes, where the script has quantifiers
 
 The targets come from tarnwick's own list (`tarnwick --target help`). Answers come from
 tarnwick-solve, one run per side with that side's solver alone (z3, cvc5, cvc5-native), read
@@ -20,8 +22,13 @@ DEFAULT_TARGET = "auflia"
 AUFLIA_SIDES = ("z3/auflia", "cvc5/auflia")
 # The tarnwick-solve solver that reads each other target's own script.
 SOLVER_OF_TARGET = {"cvc5": "cvc5-native"}
+# cvc5's modes for quantified scripts on the cvc5 target, sides of their own on request
+# (--cvc5-modes); each runs only where its scope takes the benchmark, and has no answer
+# elsewhere.
+MODE_SIDES = {"cvc5-mbqi/cvc5": "cvc5-native-mbqi", "cvc5-mbqi-fmf/cvc5": "cvc5-native-mbqi-fmf"}
 SOLVER_OF_SIDE = {"z3/auflia": "z3", "cvc5/auflia": "cvc5",
-                  **{f"{t}/{t}": solver for t, solver in SOLVER_OF_TARGET.items()}}
+                  **{f"{t}/{t}": solver for t, solver in SOLVER_OF_TARGET.items()},
+                  **MODE_SIDES}
 PROBE = b"(benchmark probe :logic FiniteSetWithCard :formula true)\n"
 
 
@@ -47,8 +54,9 @@ def without_stage(text, stage):
 
 
 class Pipeline:
-    def __init__(self, bin_dir, seconds, solve_options=()):
-        """solve_options: further options of tarnwick-solve (a test's stand-in solvers)."""
+    def __init__(self, bin_dir, seconds, solve_options=(), modes=False):
+        """solve_options: further options of tarnwick-solve (a test's stand-in solvers);
+        modes: the sides of MODE_SIDES too, when tarnwick has the cvc5 target."""
         self.bin_dir = bin_dir
         self.tarnwick = os.path.join(bin_dir, "tarnwick")
         self.smt1to2 = os.path.join(bin_dir, "smt1to2")
@@ -58,6 +66,8 @@ class Pipeline:
                         if t != DEFAULT_TARGET and t in SOLVER_OF_TARGET]
         self.sides = AUFLIA_SIDES + tuple(f"{t}/{t}" for t in self.targets)
         self.has_cvc5_target = "cvc5" in self.targets
+        if modes and self.has_cvc5_target:
+            self.sides += tuple(MODE_SIDES)
 
     def listed_targets(self):
         """The names in tarnwick's list of targets; for a build without the list, cvc5 when
@@ -118,7 +128,8 @@ class Pipeline:
         sides = sides or self.sides
         result = tarnwick_solve.run_text(self.bin_dir, text, self.seconds,
                                          [SOLVER_OF_SIDE[s] for s in sides], self.solve_options)
-        answers = {s: result.answers[SOLVER_OF_SIDE[s]] for s in sides}
+        answers = {s: result.answers[SOLVER_OF_SIDE[s]] for s in sides
+                   if SOLVER_OF_SIDE[s] in result.answers}
         for side in sorted(answers, key=lambda s: s not in AUFLIA_SIDES):
             stage = answers[side].stage
             if stage:

@@ -57,6 +57,11 @@ late-error) # answers, then rejects a later command
   echo sat
   echo '(error "line 3 column 12: unknown constant y")'
   ;;
+fail) # fails inside with an error of its own, and no answer
+  cat > /dev/null
+  echo '(error "An uninterpreted constant was preregistered to the UF theory.")'
+  exit 1
+  ;;
 exhaust) # runs out of memory
   cat > /dev/null
   echo '(error "out of memory")'

@@ -544,6 +544,45 @@ def check_bounded_quantifier_solver(c):
                status, out, err)
 
 
+def check_quantifier_solvers(c):
+    # The model-finding modes run by what the real translator's script holds: cvc5-native-mbqi
+    # on any quantifier, cvc5-native-mbqi-fmf on quantifiers that are not all bounded, and
+    # neither on a script without one. Their own errors are unknown answers; a translation
+    # that fails stays the error of every pipeline it is in.
+    modes = "cvc5-native-fmf,cvc5-native-mbqi,cvc5-native-mbqi-fmf"
+    not_run = ("not run: cvc5-native-fmf only where the cvc5 script's only quantifiers are "
+               "bounded; cvc5-native-mbqi only where the cvc5 script has quantifiers; "
+               "cvc5-native-mbqi-fmf only where the cvc5 script has quantifiers that are not "
+               "all bounded")
+    sat = [*c.solver("cvc5-native-mbqi", "answer", "sat"),
+           *c.solver("cvc5-native-mbqi-fmf", "answer", "sat")]
+    failing = [*c.solver("cvc5-native-mbqi", "fail"), *c.solver("cvc5-native-mbqi-fmf", "fail")]
+    # (solvers, their commands, benchmark, answer, each solver's outcome, exit status, start
+    # of the note, whether the note says that an error was read as unknown)
+    cases = [
+        (modes, sat, c.bounded, "sat", "cvc5-native-fmf=sat,cvc5-native-mbqi=sat", 0, "-",
+         False),
+        (modes, sat, c.quantified, "sat", "cvc5-native-mbqi=sat,cvc5-native-mbqi-fmf=sat", 0,
+         "-", False),
+        (modes, sat, c.unsat, "unknown", "-", 2, not_run, False),
+        # Either failing mode's note may come first.
+        ("cvc5-native-mbqi,cvc5-native-mbqi-fmf", failing, c.quantified, "unknown",
+         "cvc5-native-mbqi=unknown,cvc5-native-mbqi-fmf=unknown", 2, "cvc5-native-mbqi", True),
+        ("cvc5-native-mbqi", failing, c.undeclared, "error", "cvc5-native-mbqi=error", 3,
+         "tarnwick: Error: ", False),
+    ]
+    for solvers, commands, file, answer, outcomes, expected_status, note, read in cases:
+        status, out, err, _ = c.run(["--all", "--format", "tsv", "--solvers", solvers,
+                                     *c.solver("cvc5-native", "answer", "unknown"),
+                                     *c.solver("cvc5-native-fmf", "answer", "sat"), *commands,
+                                     file])
+        fields = tsv_fields(out)
+        read_as_unknown = fields[7].endswith('the UF theory.") (read as unknown)')
+        expect(status == expected_status and fields[1] == answer and fields[6] == outcomes
+               and fields[7].startswith(note) and read_as_unknown == read,
+               f"{solvers} on {os.path.basename(file)}", status, out, err)
+
+
 def check_fmf_option(c):
     # The commands of the table: only cvc5-native-fmf gives cvc5 --fmf-bound.
     folder = os.path.join(c.work, "fake_cvc5")
@@ -584,7 +623,8 @@ CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeo
           check_interrupt, check_unwatchable, check_conflict, check_status_comparison, check_failures,
           check_blame, check_limits, check_several_files_and_formats, check_jobs_file_order,
           check_missing_solver,
-          check_cvc5_target, check_bounded_quantifier_solver, check_fmf_option,
+          check_cvc5_target, check_bounded_quantifier_solver, check_quantifier_solvers,
+          check_fmf_option,
           check_finding_programs]
 
 

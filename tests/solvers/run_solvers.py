@@ -2,7 +2,9 @@
 """End-to-end solver test: every benchmark of the extended language in this folder
 (one subfolder per logic, NAME.smt with its expected answer in a :status attribute) goes
 through tarnwick-solve, which runs tarnwick, then smt1to2, then z3 and cvc5 with a time limit;
-with --target cvc5 tarnwick --target cvc5 and then cvc5 alone (its cvc5-native solver).
+with --target cvc5 tarnwick --target cvc5 and then cvc5 alone (its cvc5-native solver);
+with --target cvc5-modes the same script and cvc5's modes for quantified scripts
+(cvc5-native-mbqi and cvc5-native-mbqi-fmf), each where its scope takes the benchmark.
 
 Fails when a stage rejects its input (tarnwick or smt1to2 reports an error, or a solver
 does not accept the script) or when a solver answers the opposite of the expected status.
@@ -31,13 +33,18 @@ class Outcome:
         self.answers = {}
 
 
-# The tarnwick-solve solvers of each target, and the names their answers are kept under.
-TARGET_SOLVERS = {"auflia": {"z3": "z3", "cvc5": "cvc5"}, "cvc5": {"cvc5-native": "cvc5"}}
+# The tarnwick-solve solvers of each target, and the names their answers are kept under;
+# cvc5-modes: the modes of cvc5 on the cvc5 target's script that run only where it has
+# quantifiers (a benchmark their scopes leave out has no answer of theirs).
+TARGET_SOLVERS = {"auflia": {"z3": "z3", "cvc5": "cvc5"}, "cvc5": {"cvc5-native": "cvc5"},
+                  "cvc5-modes": {"cvc5-native-mbqi": "cvc5-mbqi",
+                                 "cvc5-native-mbqi-fmf": "cvc5-mbqi-fmf"}}
 
 
 def outcome_of(path, result, target):
     outcome = Outcome(path, solvers.expected_status(path))
-    answers = {name: result.answers[solver] for solver, name in TARGET_SOLVERS[target].items()}
+    answers = {name: result.answers[solver] for solver, name in TARGET_SOLVERS[target].items()
+               if solver in result.answers}
     failed = [a.text for a in answers.values() if a.stage]
     if failed:
         outcome.failure = failed[0]  # names the stage
@@ -56,7 +63,9 @@ def run_targets(paths, bin_dir, seconds, targets=("auflia",), jobs=1):
 
 def summary_rows(outcomes):
     rows = []
-    for solver in sorted({s for o in outcomes for s in o.answers}, key=solvers.SOLVERS.index):
+    known = list(solvers.SOLVERS)
+    for solver in sorted({s for o in outcomes for s in o.answers},
+                         key=lambda s: (known.index(s) if s in known else len(known), s)):
         answers = [(o.expected, o.answers[solver]) for o in outcomes if solver in o.answers]
         proved_runs = [a for e, a in answers if a.verdict == e and e in ("sat", "unsat")]
         proved = len(proved_runs)
@@ -97,7 +106,8 @@ def main():
                     help="solver runs at once (each solver run is single-threaded)")
     ap.add_argument("--markdown", action="store_true")
     ap.add_argument("--target", choices=sorted(TARGET_SOLVERS), default="auflia",
-                    help="the output tarnwick writes: auflia (through smt1to2) or cvc5")
+                    help="the output tarnwick writes: auflia (through smt1to2) or cvc5, "
+                         "read by cvc5 alone or (cvc5-modes) by its modes for quantifiers")
     ap.add_argument("folder", nargs="?", default=here)
     args = ap.parse_args()
 

@@ -35,11 +35,13 @@ class Answer:
 
 
 class Result:
-    """One benchmark: solver name -> Answer."""
+    """One benchmark: solver name -> Answer, and the note of a benchmark that the scopes of
+    its solvers left out ("not run: ...", no answers)."""
 
-    def __init__(self, file, answers):
+    def __init__(self, file, answers, left_out=""):
         self.file = file
         self.answers = answers
+        self.left_out = left_out
 
 
 def note_text(note):
@@ -66,7 +68,8 @@ def read_line(line):
         answers[report["solver"]] = Answer(report["outcome"], report["seconds"], text,
                                            blamed_stage(text) if report["outcome"] == "error"
                                            else None)
-    return Result(fields["file"], answers)
+    note = note_text(fields.get("note"))
+    return Result(fields["file"], answers, note if note.startswith("not run:") else "")
 
 
 def command(bin_dir, files, seconds, solvers, options=()):
@@ -104,7 +107,8 @@ def run(bin_dir, files, seconds, solvers, options=()):
         if result.file != path:
             raise SolveError(f"tarnwick-solve wrote the line of {result.file} for {path}")
         missing = [s for s in solvers if s not in result.answers]
-        if missing:
+        # A solver that its scope leaves out is named by the note, and has no answer.
+        if missing and not all(s in result.left_out for s in missing):
             raise SolveError(f"no answer of {', '.join(missing)} for {path}: {err}")
     return results
 

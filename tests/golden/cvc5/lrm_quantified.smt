@@ -1,7 +1,8 @@
-; elems of a bound list: its axioms for all lists.
+; elems of a bound list: its axioms for all lists (a universal quantifier at a positive
+; place, which no witness constant replaces).
 (benchmark lrm_quantified
   :logic LRM
   :status unsat
   :extrasorts ((E 0))
   :extrafuns ((x E))
-  :formula (exists ((l (List E))) (and (in x (elems l)) (= (length l) 0))))
+  :formula (forall ((l (List E))) (implies (= (length l) 0) (in x (elems l)))))

@@ -89,15 +89,17 @@ TEST(Options, UsageErrors) {
        "--memory: '99999999999999999999' is not a number of megabytes (0 for no limit)"},
       {{"--format", "xml", "a.smt"}, "--format: 'xml' is not one of text, tsv, json"},
       {{"--solvers", "z3,yices", "a.smt"},
-       "--solvers: 'yices' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf)"},
+       "--solvers: 'yices' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf, "
+       "cvc5-native-mbqi, cvc5-native-mbqi-fmf)"},
       {{"--solvers=", "a.smt"},
-       "--solvers: '' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf)"},
+       "--solvers: '' is not a solver (z3, cvc5, cvc5-native, cvc5-native-fmf, "
+       "cvc5-native-mbqi, cvc5-native-mbqi-fmf)"},
       {{"--solver-command", "yices=yices", "a.smt"},
        "--solver-command: 'yices=yices' is not NAME=COMMAND with NAME one of z3, cvc5, "
-       "cvc5-native, cvc5-native-fmf"},
+       "cvc5-native, cvc5-native-fmf, cvc5-native-mbqi, cvc5-native-mbqi-fmf"},
       {{"--solver-command", "z3", "a.smt"},
        "--solver-command: 'z3' is not NAME=COMMAND with NAME one of z3, cvc5, cvc5-native, "
-       "cvc5-native-fmf"},
+       "cvc5-native-fmf, cvc5-native-mbqi, cvc5-native-mbqi-fmf"},
       {{"--solver-command", "z3=  ", "a.smt"}, "--solver-command: no command for z3"},
       {{"--tarnwick=", "a.smt"}, "--tarnwick: no path given"},
       {{"--jobs", "0", "a.smt"},
