@@ -18,6 +18,12 @@ const std::string &ListEncoding::helper(Helper which, const SortFacts &list) {
   return name;
 }
 
+const std::string &ListEncoding::nilValue(Helper which, const SortFacts &list) const {
+  static const std::string kNone;
+  auto found = nilValues.find(list.sort.get());
+  return found == nilValues.end() ? kNone : found->second[static_cast<int>(which)];
+}
+
 void ListEncoding::define(Helper which, const SortFacts &list, const std::string &name) {
   options.stringsExp = true;
   const std::string &element = sorts.facts(list.sort->args.front()).text;
@@ -25,6 +31,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Head: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "headOfNil_" + list.ident);
+    nilValues[list.sort.get()][static_cast<int>(which)] = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << element << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << element
             << " (ite (= (seq.len ?l) 0) " << nilValue << " (seq.nth ?l 0)))\n";
@@ -33,6 +40,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Tail: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "tailOfNil_" + list.ident);
+    nilValues[list.sort.get()][static_cast<int>(which)] = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << list.text << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << list.text
             << " (ite (= (seq.len ?l) 0) " << nilValue

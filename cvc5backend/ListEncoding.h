@@ -35,6 +35,11 @@ public:
   // The symbol of the helper for the list sort list, defined on first use.
   const std::string &helper(Helper which, const SortFacts &list);
 
+  // The constant that head (or tail) of the empty list of this sort is in
+  // the script; empty when the script has none (head or tail is never
+  // applied to such a list). Only Head and Tail have one.
+  const std::string &nilValue(Helper which, const SortFacts &list) const;
+
   // Notes that the script reads lists (seq.nth needs an option).
   void noteListUse() { options.stringsExp = true; }
 
@@ -46,6 +51,7 @@ private:
   OutputBuffer &prelude;
   ScriptOptions &options;
   std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, kHelpers>> helpers;
+  std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, kHelpers>> nilValues;
 };
 
 } // namespace Cvc5Backend

@@ -21,6 +21,8 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> solverCommands; // name, command text
   bool waitForAll = false;
   bool checkStatus = false;
+  // After each sat answer, the model (solve/ModelRun.h).
+  bool model = false;
   Format format = Format::Text;
   std::string tarnwick; // empty: found beside this program or on PATH
   std::string smt1to2;

@@ -4,6 +4,7 @@
 #include "solve/BoundedQuantifierProbe.h"
 #include "solve/ExecutableSearch.h"
 #include "solve/ExpectedStatus.h"
+#include "solve/ModelRun.h"
 #include "solve/TargetProbe.h"
 #include "solve/Options.h"
 #include "solve/SolverTable.h"
@@ -90,7 +91,7 @@ struct Plan {
 // and only when a solver asks for it, within the time given. Where there is no script to tell,
 // the solver runs, and its own pipeline reports why.
 Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const std::string &file,
-              double seconds, SignalWatch &watch) {
+              double seconds, SignalWatch &watch, bool models) {
   std::optional<ScriptQuantifiers> quantifiers;
   Plan plan;
   for (const ChosenSolver &c : chosen) {
@@ -107,9 +108,53 @@ Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const
       }
       break;
     }
-    plan.runs.push_back({c.solver.name, std::move(stages)});
+    bool keepsModel = models && c.solver.target == kModelTarget;
+    if (keepsModel)
+      printModelAfterSat(stages);
+    plan.runs.push_back({c.solver.name, std::move(stages), keepsModel});
   }
   return plan;
+}
+
+// The solver asked for a model when no solver of the model's target answered sat: the first
+// chosen one of that target that runs on every benchmark, else that of the table.
+std::optional<ChosenSolver> modelSolver(const std::vector<ChosenSolver> &chosen,
+                                        const Options &options) {
+  for (const ChosenSolver &c : chosen)
+    if (c.solver.target == kModelTarget && c.solver.scope == Scope::Every)
+      return c;
+  std::vector<Solver> table = knownSolvers();
+  for (const auto &[name, command] : options.solverCommands)
+    findSolver(table, name)->command = commandWords(command);
+  for (const Solver &solver : table) {
+    if (solver.target != kModelTarget || solver.scope != Scope::Every)
+      continue;
+    std::string program = findProgram(solver.command[0]);
+    if (!program.empty())
+      return ChosenSolver{solver, program};
+  }
+  return std::nullopt;
+}
+
+// The model of a benchmark answered sat: kept by the solver of the model's target that
+// answered, else asked of that target in the time left.
+ModelReport modelOfAnswer(const std::string &file, const Plan &plan,
+                          const std::vector<SolverReport> &reports,
+                          const std::vector<KeptModel> &models,
+                          const std::optional<ChosenSolver> &asked, const Tools &tools,
+                          RunSettings left, SignalWatch &watch) {
+  for (std::size_t i = 0; i < plan.runs.size(); ++i)
+    if (plan.runs[i].keepsModel && reports[i].outcome == Outcome::Sat && models[i].complete)
+      return reportModel(file, models[i]);
+  if (!asked)
+    return noModel("no solver of the " + std::string(kModelTarget) + " target to ask for one");
+  PlannedRun run{asked->solver.name, stagesFor(asked->solver, asked->program, tools, file), true};
+  printModelAfterSat(run.stages);
+  KeptModel kept;
+  std::string reason;
+  if (!askForModel(run, left, watch, kept, reason))
+    return noModel(reason);
+  return reportModel(file, kept);
 }
 
 bool needsConverter(const std::vector<ChosenSolver> &chosen) {
@@ -207,12 +252,16 @@ int runSolve(int argc, char **argv) {
     fileWidth = std::max(fileWidth, file.size());
   ResultFormat format(options.format, fileWidth);
   Tally tally;
+  std::optional<ChosenSolver> asked;
+  if (options.model)
+    asked = modelSolver(chosen, options);
   for (const std::string &file : options.files) {
     BenchmarkResult result;
+    std::optional<ModelReport> model;
     std::string unreadable = unreadableReason(file);
     if (unreadable.empty()) {
       auto start = std::chrono::steady_clock::now();
-      Plan plan = planRuns(chosen, tools, file, settings.timeoutSeconds, watch);
+      Plan plan = planRuns(chosen, tools, file, settings.timeoutSeconds, watch, options.model);
       if (watch.interruption() != 0)
         watch.endByInterruption();
       // The planning's time counts towards the benchmark's.
@@ -221,11 +270,22 @@ int runSolve(int argc, char **argv) {
       RunSettings left = settings;
       left.timeoutSeconds = std::max(0.0, settings.timeoutSeconds - planning);
       std::vector<SolverReport> reports;
-      if (!runSolvers(plan.runs, left, watch, reports))
+      std::vector<KeptModel> models;
+      if (!runSolvers(plan.runs, left, watch, reports, &models))
         watch.endByInterruption();
       for (SolverReport &report : reports)
         report.seconds += planning;
+      std::vector<SolverReport> kept = options.model ? reports : std::vector<SolverReport>();
       result = judge(file, std::move(reports));
+      if (options.model && result.answer == Answer::Sat) {
+        RunSettings rest = settings;
+        rest.timeoutSeconds = std::max(
+            0.0, settings.timeoutSeconds -
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        model = modelOfAnswer(file, plan, kept, models, asked, tools, rest, watch);
+        if (watch.interruption() != 0)
+          watch.endByInterruption();
+      }
       if (plan.runs.empty())
         result.note = "not run: " + plan.leftOut +
                       " only where the cvc5 script's only quantifiers are bounded";
@@ -241,7 +301,10 @@ int runSolve(int argc, char **argv) {
     if (result.answer == Answer::Conflict)
       note(file + ": " + result.note);
     tally.add(result);
-    if (!writeOut(format.line(result))) {
+    if (model && model->state == ModelState::Failed)
+      tally.addFailedModel();
+    if (!writeOut(model ? lineWithModel(options.format, format.line(result), *model)
+                        : format.line(result))) {
       note("cannot write the results");
       return static_cast<int>(ExitStatus::UsageError);
     }
