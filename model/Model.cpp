@@ -2,7 +2,9 @@
 
 namespace Models {
 
-SortKey keyOf(const SMTLibAbsyn::Sort &sort) { return sort.toString(); }
+SortKey keyOf(const SMTLibAbsyn::Sort &sort) {
+  return sort.toString();
+}
 
 const Value *FunctionTable::at(const std::vector<Value> &args) const {
   auto found = entries.find(args);
@@ -21,7 +23,9 @@ const typename Table::mapped_type *findIn(const Table &table, const std::string 
 
 } // namespace
 
-const Value *Model::constant(const std::string &name) const { return findIn(constants, name); }
+const Value *Model::constant(const std::string &name) const {
+  return findIn(constants, name);
+}
 
 const Value *Model::call(const std::string &name, const std::vector<Value> &args) const {
   const FunctionTable *table = findIn(functions, name);
@@ -35,9 +39,13 @@ std::optional<std::int64_t> Model::universe(const SortKey &sort) const {
   return *size;
 }
 
-const Value *Model::head(const SortKey &listSort) const { return findIn(headOfNil, listSort); }
+const Value *Model::head(const SortKey &listSort) const {
+  return findIn(headOfNil, listSort);
+}
 
-const Value *Model::tail(const SortKey &listSort) const { return findIn(tailOfNil, listSort); }
+const Value *Model::tail(const SortKey &listSort) const {
+  return findIn(tailOfNil, listSort);
+}
 
 const Value *Model::nth(const SortKey &listSort, const Value &list, const Value &index) const {
   const FunctionTable *table = findIn(nthOutside, listSort);

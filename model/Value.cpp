@@ -113,11 +113,17 @@ Value Value::tuple(std::vector<Value> components) {
   return v;
 }
 
-const std::string &Value::elementSort() const { return parts ? parts->sortKey : noSortKey; }
+const std::string &Value::elementSort() const {
+  return parts ? parts->sortKey : noSortKey;
+}
 
-const std::vector<Value> &Value::items() const { return parts ? parts->items : noItems; }
+const std::vector<Value> &Value::items() const {
+  return parts ? parts->items : noItems;
+}
 
-const std::vector<Value> &Value::mapValues() const { return parts ? parts->values : noItems; }
+const std::vector<Value> &Value::mapValues() const {
+  return parts ? parts->values : noItems;
+}
 
 bool Value::contains(const Value &element) const {
   const auto &all = items();
@@ -140,8 +146,7 @@ namespace {
 int compareShallow(const Value &a, const Value &b) {
   if (a.kind() != b.kind())
     return a.kind() < b.kind() ? -1 : 1;
-  if (a.kind() == ValueKind::Bool || a.kind() == ValueKind::Int ||
-      a.kind() == ValueKind::Element) {
+  if (a.kind() == ValueKind::Bool || a.kind() == ValueKind::Int || a.kind() == ValueKind::Element) {
     if (a.asInt() != b.asInt())
       return a.asInt() < b.asInt() ? -1 : 1;
     int bySort = a.elementSort().compare(b.elementSort());

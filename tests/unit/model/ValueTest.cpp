@@ -1,5 +1,5 @@
-#include "model/Model.h"
 #include "model/Value.h"
+#include "model/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,12 @@ namespace {
 
 using Models::Value;
 
-Value i(std::int64_t n) { return Value::integer(n); }
-Value e(std::int64_t n, const char *sort = "Elem") { return Value::element(sort, n); }
+Value i(std::int64_t n) {
+  return Value::integer(n);
+}
+Value e(std::int64_t n, const char *sort = "Elem") {
+  return Value::element(sort, n);
+}
 
 TEST(Value, SetsAreSortedWithoutRepeats) {
   Value s = Value::set({i(3), i(1), i(3), i(2), i(1)});
