@@ -18,10 +18,12 @@ const std::string &ListEncoding::helper(Helper which, const SortFacts &list) {
   return name;
 }
 
-const std::string &ListEncoding::nilValue(Helper which, const SortFacts &list) const {
-  static const std::string kNone;
-  auto found = nilValues.find(list.sort.get());
-  return found == nilValues.end() ? kNone : found->second[static_cast<int>(which)];
+ListEncoding::NilValues &ListEncoding::nilsOf(const SortFacts &list) {
+  for (NilValues &entry : nils)
+    if (entry.list.get() == list.sort.get())
+      return entry;
+  nils.push_back(NilValues{list.sort, std::string(), std::string()});
+  return nils.back();
 }
 
 void ListEncoding::define(Helper which, const SortFacts &list, const std::string &name) {
@@ -31,7 +33,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Head: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "headOfNil_" + list.ident);
-    nilValues[list.sort.get()][static_cast<int>(which)] = nilValue;
+    nilsOf(list).head = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << element << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << element
             << " (ite (= (seq.len ?l) 0) " << nilValue << " (seq.nth ?l 0)))\n";
@@ -40,7 +42,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Tail: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "tailOfNil_" + list.ident);
-    nilValues[list.sort.get()][static_cast<int>(which)] = nilValue;
+    nilsOf(list).tail = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << list.text << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << list.text
             << " (ite (= (seq.len ?l) 0) " << nilValue

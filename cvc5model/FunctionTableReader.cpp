@@ -81,11 +81,12 @@ std::vector<std::vector<Id>> comparedValues(const std::string &name, const Defin
 } // namespace
 
 Models::FunctionTable readFunctionTable(const std::string &name, const Definition &definition,
-                                        const SMTLibAbsyn::MonoFunction &function,
+                                        const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &argSorts,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &resultSort,
                                         SolverModel &model, DefinitionEvaluator &evaluator,
                                         ValueReader &values, Cvc5Backend::Encodings &encodings) {
   std::size_t arity = definition.parameters.size();
-  if (arity != function.argSorts.size())
+  if (arity != argSorts.size())
     throw ModelReadError(name + ": the model defines it with " + std::to_string(arity) +
                          " parameters");
   std::vector<std::vector<Id>> compared = comparedValues(name, definition, model, evaluator);
@@ -103,7 +104,7 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   // Bool with both compared, nor for a declared sort whose listed universe is all compared.
   std::vector<bool> hasOther(arity, true);
   for (std::size_t i = 0; i < arity; ++i) {
-    const Cvc5Backend::SortFacts &facts = encodings.sorts.facts(function.argSorts[i]);
+    const Cvc5Backend::SortFacts &facts = encodings.sorts.facts(argSorts[i]);
     if (facts.kind == Cvc5Backend::SortKind::Bool)
       hasOther[i] = compared[i].size() < 2;
     auto universe = model.universes.find(facts.text);
@@ -114,7 +115,7 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   }
 
   Models::FunctionTable table;
-  Models::Value fallbackValue = values.read(fallback, function.resultSort);
+  Models::Value fallbackValue = values.read(fallback, resultSort);
   table.fallback = fallbackValue;
   // Every class of arguments, as an odometer over (compared values, then other) per parameter.
   std::vector<std::size_t> digit(arity, 0);
@@ -133,11 +134,11 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
         throw ModelReadError(name + ": a value that is an argument, not a table: " +
                              evaluator.text(definition.body));
       if (concrete) {
-        Models::Value value = values.read(result, function.resultSort);
+        Models::Value value = values.read(result, resultSort);
         if (!(value == fallbackValue)) {
           std::vector<Models::Value> key;
           for (std::size_t i = 0; i < arity; ++i)
-            key.push_back(values.read(args[i], function.argSorts[i]));
+            key.push_back(values.read(args[i], argSorts[i]));
           table.entries[std::move(key)] = value;
         }
       } else if (!evaluator.same(result, fallback)) {

@@ -13,8 +13,10 @@ namespace Cvc5Model {
 // arguments made of compared values; the value where no comparison holds is the default, and
 // a class that mixes compared and other arguments must have it too, else the definition is
 // refused, as is any body that compares two parameters or reads one otherwise.
+// argSorts and resultSort are the function's sorts in the benchmark.
 Models::FunctionTable readFunctionTable(const std::string &name, const Definition &definition,
-                                        const SMTLibAbsyn::MonoFunction &function,
+                                        const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &argSorts,
+                                        const CountingPtr<SMTLibAbsyn::Sort> &resultSort,
                                         SolverModel &model, DefinitionEvaluator &evaluator,
                                         ValueReader &values, Cvc5Backend::Encodings &encodings);
 

@@ -35,8 +35,9 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
                                                 function->resultSort));
       continue;
     }
-    model.functions.emplace(name, readFunctionTable(name, *definition, *function, solverModel,
-                                                    evaluator, values, encodings));
+    model.functions.emplace(name, readFunctionTable(name, *definition, function->argSorts,
+                                                    function->resultSort, solverModel, evaluator,
+                                                    values, encodings));
   }
 
   for (const CountingPtr<Sort> &sort : Models::sortsOfDeclarations(benchmark)) {
@@ -53,21 +54,47 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
       }
       continue;
     }
-    if (facts.kind != SortKind::List)
-      continue;
-    using Helper = Cvc5Backend::ListEncoding::Helper;
-    for (Helper which : {Helper::Head, Helper::Tail}) {
-      const std::string &symbol = encodings.lists.nilValue(which, facts);
+  }
+
+  // Head and tail of the empty list, for each list sort that the script gives either.
+  for (const auto &nils : encodings.lists.nilValues()) {
+    const CountingPtr<Sort> &list = nils.list;
+    for (bool head : {true, false}) {
+      const std::string &symbol = head ? nils.head : nils.tail;
       if (symbol.empty())
         continue;
       const Definition *definition = solverModel.definition(symbol);
       if (!definition)
         throw ModelReadError("the model gives no value to " + symbol);
-      const CountingPtr<Sort> &valueSort = which == Helper::Head ? sort->args.front() : sort;
-      Models::Value value = values.read(evaluator.evaluate(*definition, {}), valueSort);
-      (which == Helper::Head ? model.headOfNil : model.tailOfNil)
-          .emplace(Models::keyOf(*sort), value);
+      Models::Value value = values.read(evaluator.evaluate(*definition, {}),
+                                        head ? list->args.front() : list);
+      (head ? model.headOfNil : model.tailOfNil).emplace(Models::keyOf(*list), value);
     }
+  }
+
+  // apply outside the domain: the table of apply_ at the keys outside each map's domain.
+  for (const Cvc5Backend::SortFacts *map : encodings.sorts.mapSorts()) {
+    using Function = Cvc5Backend::MapEncoding::Function;
+    const std::string &symbol = encodings.maps.symbol(Function::Apply, *map);
+    const Definition *definition = solverModel.definition(symbol);
+    if (!definition)
+      continue;
+    Models::FunctionTable apply =
+        readFunctionTable(symbol, *definition, {map->sort, map->sort->args[0]},
+                          map->sort->args[1], solverModel, evaluator, values, encodings);
+    Models::FunctionTable outside;
+    outside.fallback = apply.fallback;
+    bool consistent = true;
+    for (const auto &[args, value] : apply.entries) {
+      if (args[0].contains(args[1]))
+        continue;
+      // Two elements of the script's map sort may be one map of the benchmark; where they
+      // differ outside the domain, no one table is theirs, and apply there stays unknown.
+      auto [entry, added] = outside.entries.emplace(args, value);
+      consistent = consistent && (added || entry->second == value);
+    }
+    if (consistent)
+      model.applyOutside.emplace(Models::keyOf(*map->sort), std::move(outside));
   }
   return model;
 }

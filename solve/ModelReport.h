@@ -6,10 +6,11 @@
 namespace Solve {
 
 // What --model says of a sat benchmark. Checked: the evaluator found every assumption and
-// the formula true (some quantified formulas over Int aside, which it cannot decide). None:
-// no model could be had or read, and the heading says why. Failed: the model makes an
-// assumption or the formula false, so a translation, a solver or the reader is wrong.
-enum class ModelState { Checked, None, Failed };
+// the formula true. PartlyChecked: none false, but some it could not decide (quantified
+// formulas over Int, mostly). None: no model could be had or read, and the heading says why.
+// Failed: the model makes an assumption or the formula false, so a translation, a solver or
+// the reader is wrong.
+enum class ModelState { Checked, PartlyChecked, None, Failed };
 
 struct ModelReport {
   ModelState state = ModelState::None;

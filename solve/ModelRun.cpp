@@ -3,10 +3,14 @@
 #include "cvc5model/Cvc5Translation.h"
 #include "cvc5model/ModelReader.h"
 #include "cvc5model/SExpr.h"
+#include "model/AttributeLines.h"
+#include "model/Evaluator.h"
 #include "model/ModelPrinter.h"
 #include "solve/ModelJson.h"
 #include "solve/ResultFormat.h"
 
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 namespace Solve {
@@ -17,6 +21,8 @@ std::string stateName(ModelState state) {
   switch (state) {
   case ModelState::Checked:
     return "checked";
+  case ModelState::PartlyChecked:
+    return "partly checked";
   case ModelState::None:
     return "none";
   case ModelState::Failed:
@@ -31,6 +37,79 @@ std::string reportJson(const ModelReport &report, const std::string &members) {
     lines += (lines.empty() ? "" : ",") + jsonString(line);
   return "{\"state\":\"" + stateName(report.state) + "\",\"heading\":" + jsonString(report.heading) +
          ",\"lines\":[" + lines + "]" + (members.empty() ? "" : "," + members) + "}";
+}
+
+Models::AttributeLines linesOf(const std::string &file) {
+  std::FILE *input = std::fopen(file.c_str(), "rb");
+  if (!input)
+    return Models::AttributeLines();
+  Models::AttributeLines lines = Models::attributeLines(input);
+  std::fclose(input);
+  return lines;
+}
+
+// Line `number` of the file, trimmed; empty when there is none.
+std::string lineText(const std::string &file, std::uint32_t number) {
+  std::ifstream input(file);
+  std::string line;
+  for (std::uint32_t i = 0; i < number && std::getline(input, line); ++i)
+    if (i + 1 == number) {
+      std::size_t start = line.find_first_not_of(" \t");
+      return start == std::string::npos ? std::string() : line.substr(start);
+    }
+  return std::string();
+}
+
+// The state and heading from the evaluator's verdicts.
+void judgeModel(const std::string &file, const Models::Evaluation &evaluation,
+                ModelReport &report) {
+  if (const Models::Check *wrong = evaluation.firstFalse()) {
+    report.state = ModelState::Failed;
+    std::string what = wrong == &evaluation.formula ? "the formula" : "an assumption";
+    std::string where = wrong->line ? " at line " + std::to_string(wrong->line) : std::string();
+    std::string text = wrong->line ? lineText(file, wrong->line) : std::string();
+    report.heading = "MODEL FAILED: " + what + where + " is false under the model" +
+                     (text.empty() ? "" : " (" + text + ")") +
+                     "; a translation, a solver or the reading of the model is wrong";
+    return;
+  }
+  if (evaluation.allTrue()) {
+    report.state = ModelState::Checked;
+    report.heading = "model (checked)";
+    return;
+  }
+  report.state = ModelState::PartlyChecked;
+  std::size_t formulas = 0, quantifiers = 0;
+  std::vector<std::string> reasons;
+  bool onlyInt = true;
+  auto count = [&](const Models::Check &check) {
+    if (check.verdict != Models::Verdict::Unchecked)
+      return;
+    ++formulas;
+    quantifiers += check.uncheckedQuantifiers;
+    for (const std::string &reason : check.reasons) {
+      onlyInt = onlyInt && reason.starts_with("a quantifier over Int");
+      bool seen = false;
+      for (const std::string &known : reasons)
+        seen = seen || known == reason;
+      if (!seen)
+        reasons.push_back(reason);
+    }
+  };
+  for (const Models::Check &check : evaluation.assumptions)
+    count(check);
+  count(evaluation.formula);
+  if (onlyInt && quantifiers > 0) {
+    report.heading = "model (checked except " + std::to_string(quantifiers) +
+                     (quantifiers == 1 ? " quantified formula" : " quantified formulas") +
+                     " over Int)";
+    return;
+  }
+  std::string why;
+  for (const std::string &reason : reasons)
+    why += (why.empty() ? "" : "; ") + reason;
+  report.heading = "model (checked except " + std::to_string(formulas) +
+                   (formulas == 1 ? " formula: " : " formulas: ") + why + ")";
 }
 
 } // namespace
@@ -80,8 +159,8 @@ ModelReport reportModel(const std::string &file, const KeptModel &kept) {
                                                kept.output);
     Models::ModelPrinter printer(*translation.benchmark, model);
     ModelReport report;
-    report.state = ModelState::Checked;
-    report.heading = "model (not checked)";
+    Models::AttributeLines lines = linesOf(file);
+    judgeModel(file, Models::evaluate(*translation.benchmark, model, &lines), report);
     report.lines = printer.lines();
     report.json = reportJson(report, modelMembersJson(*translation.benchmark, model, printer));
     return report;
