@@ -90,6 +90,27 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
     throw ModelReadError(name + ": the model defines it with " + std::to_string(arity) +
                          " parameters");
   std::vector<std::vector<Id>> compared = comparedValues(name, definition, model, evaluator);
+  // A parameter over a sort whose universe the model lists takes each element, compared or
+  // not: the table then names its arguments even where the body ignores them (apply_ of a
+  // map sort often reads only the key).
+  for (std::size_t i = 0; i < arity; ++i) {
+    const Cvc5Backend::SortFacts &facts = encodings.sorts.facts(argSorts[i]);
+    auto universe = model.universes.find(facts.text);
+    bool listed = facts.kind == Cvc5Backend::SortKind::Declared ||
+                  facts.kind == Cvc5Backend::SortKind::Map;
+    if (!listed || universe == model.universes.end())
+      continue;
+    std::set<std::string> seen;
+    for (Id value : compared[i])
+      seen.insert(evaluator.text(value));
+    for (const std::string &rep : universe->second.reps) {
+      Id as = model.arena.atom(SExprArena::Kind::Symbol, "as");
+      Id element = model.arena.atom(SExprArena::Kind::Symbol, rep);
+      Id value = model.arena.list({as, element, definition.parameterSorts[i]});
+      if (seen.insert(evaluator.text(value)).second)
+        compared[i].push_back(value);
+    }
+  }
   // A value unlike every value, standing for the arguments that no comparison names.
   std::vector<Id> other(arity);
   for (std::size_t i = 0; i < arity; ++i)
@@ -108,7 +129,9 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
     if (facts.kind == Cvc5Backend::SortKind::Bool)
       hasOther[i] = compared[i].size() < 2;
     auto universe = model.universes.find(facts.text);
-    if (facts.kind == Cvc5Backend::SortKind::Declared && universe != model.universes.end() &&
+    bool listed = facts.kind == Cvc5Backend::SortKind::Declared ||
+                  facts.kind == Cvc5Backend::SortKind::Map;
+    if (listed && universe != model.universes.end() &&
         universe->second.cardinality &&
         static_cast<std::int64_t>(compared[i].size()) >= *universe->second.cardinality)
       hasOther[i] = false;
