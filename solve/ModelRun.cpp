@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <stdexcept>
 
 namespace Solve {
@@ -166,7 +167,9 @@ ModelReport reportModel(const std::string &file, const KeptModel &kept) {
     return report;
   } catch (const Cvc5Model::ModelReadError &error) {
     return noModel(std::string("cannot read the solver's model: ") + error.what());
-  } catch (const std::runtime_error &error) {
+  } catch (const std::bad_alloc &) {
+    return noModel("out of memory while reading the model");
+  } catch (const std::exception &error) {
     return noModel(error.what());
   }
 }
