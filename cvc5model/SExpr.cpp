@@ -19,6 +19,15 @@ bool allDigits(std::string_view text) {
   return true;
 }
 
+bool needsBars(std::string_view symbol) {
+  if (symbol.empty() || allDigits(symbol))
+    return true;
+  for (char c : symbol)
+    if (isDelimiter(c))
+      return true;
+  return false;
+}
+
 } // namespace
 
 std::string_view SExprArena::head(Id id) const {
@@ -131,6 +140,10 @@ std::string SExprArena::print(Id id) const {
         for (char c : node.text)
           out += c == '"' ? std::string("\"\"") : std::string(1, c);
         out += '"';
+      } else if (node.kind == Kind::Symbol && needsBars(node.text)) {
+        // |a b| and |a| are symbols, and |a| is a: only a symbol that cannot stand bare
+        // keeps its bars, so that one symbol prints one way.
+        out += '|' + node.text + '|';
       } else {
         out += node.text;
       }

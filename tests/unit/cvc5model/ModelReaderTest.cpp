@@ -214,3 +214,23 @@ TEST(ModelReader, DeepTermsCostNoCallStack) {
 }
 
 } // namespace
+
+namespace {
+
+// One term prints one way, spaced canonically; a symbol keeps its bars only where it needs
+// them, so that |x y| and the two symbols x y stay apart.
+TEST(SExpr, PrintsEachTermOneWay) {
+  Cvc5Model::SExprArena arena;
+  std::vector<Cvc5Model::SExprArena::Id> tops = arena.readAll(
+      "(f  |a|\n b) ; note\n(f |a b|) (f a b) \"q\"\"uote\"", [](const std::string &) {});
+  ASSERT_EQ(tops.size(), 4u);
+  EXPECT_EQ(arena.print(tops[0]), "(f a b)");
+  EXPECT_EQ(arena.print(tops[1]), "(f |a b|)");
+  EXPECT_EQ(arena.print(tops[2]), "(f a b)");
+  EXPECT_EQ(arena.print(tops[3]), "\"q\"\"uote\"");
+  EXPECT_THROW(arena.readAll("(f (g)", [](const std::string &) {}), Cvc5Model::ModelReadError);
+  EXPECT_THROW(arena.readAll("f)", [](const std::string &) {}), Cvc5Model::ModelReadError);
+  EXPECT_THROW(arena.readAll("|open", [](const std::string &) {}), Cvc5Model::ModelReadError);
+}
+
+} // namespace
