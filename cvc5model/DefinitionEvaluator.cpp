@@ -82,8 +82,7 @@ Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector
           const auto &pair = arena[*binding].children;
           if (!arena.isList(*binding) || pair.size() != 2 ||
               arena[pair[0]].kind != SExprArena::Kind::Symbol)
-            throw ModelReadError("a let binding the reader does not understand: " +
-                                 text(*binding));
+            throw ModelReadError("a let binding the reader does not understand: " + text(*binding));
           stack.push_back({pair[1], 0, 0});
         }
         continue;

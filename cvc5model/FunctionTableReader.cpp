@@ -60,8 +60,8 @@ std::vector<std::vector<Id>> comparedValues(const std::string &name, const Defin
       continue;
     const auto &items = arena[node].children;
     if (items.size() != 3)
-      throw ModelReadError(name + ": an equation the reader does not understand: " +
-                           evaluator.text(node));
+      throw ModelReadError(name +
+                           ": an equation the reader does not understand: " + evaluator.text(node));
     int left = parameterIndex(items[1]), right = parameterIndex(items[2]);
     bool leftClosed = !readsBound(arena, items[1], bound);
     bool rightClosed = !readsBound(arena, items[2], bound);
@@ -69,8 +69,8 @@ std::vector<std::vector<Id>> comparedValues(const std::string &name, const Defin
       continue;
     int parameter = left >= 0 && rightClosed ? left : right >= 0 && leftClosed ? right : -1;
     if (parameter < 0)
-      throw ModelReadError(name + ": a comparison the reader does not understand: " +
-                           evaluator.text(node));
+      throw ModelReadError(
+          name + ": a comparison the reader does not understand: " + evaluator.text(node));
     Id value = left >= 0 && rightClosed ? items[2] : items[1];
     if (seen[parameter].insert(evaluator.text(value)).second)
       compared[parameter].push_back(value);
@@ -96,8 +96,8 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   for (std::size_t i = 0; i < arity; ++i) {
     const Cvc5Backend::SortFacts &facts = encodings.sorts.facts(argSorts[i]);
     auto universe = model.universes.find(facts.text);
-    bool listed = facts.kind == Cvc5Backend::SortKind::Declared ||
-                  facts.kind == Cvc5Backend::SortKind::Map;
+    bool listed =
+        facts.kind == Cvc5Backend::SortKind::Declared || facts.kind == Cvc5Backend::SortKind::Map;
     if (!listed || universe == model.universes.end())
       continue;
     std::set<std::string> seen;
@@ -115,12 +115,14 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   std::vector<Id> other(arity);
   for (std::size_t i = 0; i < arity; ++i)
     other[i] = model.arena.atom(SExprArena::Kind::Symbol, "\x01other" + std::to_string(i));
-  auto readsOther = [&](Id value) { return evaluator.text(value).find('\x01') != std::string::npos; };
+  auto readsOther = [&](Id value) {
+    return evaluator.text(value).find('\x01') != std::string::npos;
+  };
 
   Id fallback = evaluator.evaluate(definition, other);
   if (readsOther(fallback))
-    throw ModelReadError(name + ": a value that is an argument, not a table: " +
-                         evaluator.text(definition.body));
+    throw ModelReadError(
+        name + ": a value that is an argument, not a table: " + evaluator.text(definition.body));
   // Whether some argument of a parameter's sort is none of the compared values: not so for
   // Bool with both compared, nor for a declared sort whose listed universe is all compared.
   std::vector<bool> hasOther(arity, true);
@@ -129,10 +131,9 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
     if (facts.kind == Cvc5Backend::SortKind::Bool)
       hasOther[i] = compared[i].size() < 2;
     auto universe = model.universes.find(facts.text);
-    bool listed = facts.kind == Cvc5Backend::SortKind::Declared ||
-                  facts.kind == Cvc5Backend::SortKind::Map;
-    if (listed && universe != model.universes.end() &&
-        universe->second.cardinality &&
+    bool listed =
+        facts.kind == Cvc5Backend::SortKind::Declared || facts.kind == Cvc5Backend::SortKind::Map;
+    if (listed && universe != model.universes.end() && universe->second.cardinality &&
         static_cast<std::int64_t>(compared[i].size()) >= *universe->second.cardinality)
       hasOther[i] = false;
   }
@@ -165,8 +166,10 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
           table.entries[std::move(key)] = value;
         }
       } else if (!evaluator.same(result, fallback)) {
-        throw ModelReadError(name + ": a value outside its table that depends on some of the "
-                                    "arguments: " + evaluator.text(definition.body));
+        throw ModelReadError(name +
+                             ": a value outside its table that depends on some of the "
+                             "arguments: " +
+                             evaluator.text(definition.body));
       }
     }
     std::size_t i = 0;

@@ -6,7 +6,6 @@
 #include "cvc5model/ValueReader.h"
 #include "model/DeclaredSorts.h"
 
-
 namespace Cvc5Model {
 
 using Cvc5Backend::SortKind;
@@ -31,8 +30,8 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
     if (function->argSorts.empty()) {
       if (!definition->parameters.empty())
         throw ModelReadError(name + ": the model defines a constant with parameters");
-      model.constants.emplace(name, values.read(evaluator.evaluate(*definition, {}),
-                                                function->resultSort));
+      model.constants.emplace(
+          name, values.read(evaluator.evaluate(*definition, {}), function->resultSort));
       continue;
     }
     model.functions.emplace(name, readFunctionTable(name, *definition, function->argSorts,
@@ -66,8 +65,8 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
       const Definition *definition = solverModel.definition(symbol);
       if (!definition)
         throw ModelReadError("the model gives no value to " + symbol);
-      Models::Value value = values.read(evaluator.evaluate(*definition, {}),
-                                        head ? list->args.front() : list);
+      Models::Value value =
+          values.read(evaluator.evaluate(*definition, {}), head ? list->args.front() : list);
       (head ? model.headOfNil : model.tailOfNil).emplace(Models::keyOf(*list), value);
     }
   }
@@ -80,8 +79,8 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
     if (!definition)
       continue;
     Models::FunctionTable apply =
-        readFunctionTable(symbol, *definition, {map->sort, map->sort->args[0]},
-                          map->sort->args[1], solverModel, evaluator, values, encodings);
+        readFunctionTable(symbol, *definition, {map->sort, map->sort->args[0]}, map->sort->args[1],
+                          solverModel, evaluator, values, encodings);
     Models::FunctionTable outside;
     outside.fallback = apply.fallback;
     bool consistent = true;

@@ -6,9 +6,13 @@ namespace Cvc5Model {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-bool isDelimiter(char c) { return isSpace(c) || c == '(' || c == ')' || c == ';' || c == '"' || c == '|'; }
+bool isDelimiter(char c) {
+  return isSpace(c) || c == '(' || c == ')' || c == ';' || c == '"' || c == '|';
+}
 
 bool allDigits(std::string_view text) {
   if (text.empty())

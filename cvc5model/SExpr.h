@@ -25,8 +25,8 @@ public:
 
   struct Node {
     Kind kind = Kind::List;
-    std::string text;          // the atom as written; a quoted symbol without its bars
-    std::vector<Id> children;  // a list's items
+    std::string text;         // the atom as written; a quoted symbol without its bars
+    std::vector<Id> children; // a list's items
   };
 
   const Node &operator[](Id id) const { return nodes[id]; }
@@ -42,8 +42,7 @@ public:
   // Reads the S-expressions of text in order (top-level atoms too), skipping comments; the
   // comment lines are handed to onComment without their ';'. Throws ModelReadError on an
   // unbalanced parenthesis or an unfinished literal.
-  template <typename OnComment>
-  std::vector<Id> readAll(std::string_view text, OnComment onComment);
+  template <typename OnComment> std::vector<Id> readAll(std::string_view text, OnComment onComment);
 
   // The node as one line of text, canonically spaced: two nodes print alike exactly when
   // they are the same term.

@@ -60,7 +60,8 @@ public:
       std::string prefix = "(as ";
       std::string suffix = " " + current + ")";
       if (rep.starts_with(prefix) && rep.ends_with(suffix)) {
-        std::string_view value = rep.substr(prefix.size(), rep.size() - prefix.size() - suffix.size());
+        std::string_view value =
+            rep.substr(prefix.size(), rep.size() - prefix.size() - suffix.size());
         if (value.starts_with("@") && value.find(' ') == std::string_view::npos) {
           model.universes[current].reps.emplace_back(value);
           return;
@@ -88,8 +89,7 @@ void readDefinition(SolverModel &model, SExprArena::Id id) {
     const auto &pair = arena[parameter].children;
     if (!arena.isList(parameter) || pair.size() != 2 ||
         arena[pair[0]].kind != SExprArena::Kind::Symbol)
-      throw ModelReadError("a parameter the reader does not understand: " +
-                           arena.print(parameter));
+      throw ModelReadError("a parameter the reader does not understand: " + arena.print(parameter));
     definition.parameters.push_back(arena[pair[0]].text);
     definition.parameterSorts.push_back(pair[1]);
   }

@@ -36,8 +36,9 @@ Value ValueReader::integer(Id node) {
 Value ValueReader::element(Id node, const Cvc5Backend::SortFacts &facts, const Sort &sort) {
   const SExprArena &arena = model.arena;
   const auto &items = arena[node].children;
-  if (arena.head(node) != "as" || items.size() != 3 || arena[items[1]].kind != SExprArena::Kind::Symbol ||
-      !arena[items[1]].text.starts_with("@") || evaluator.text(items[2]) != facts.text)
+  if (arena.head(node) != "as" || items.size() != 3 ||
+      arena[items[1]].kind != SExprArena::Kind::Symbol || !arena[items[1]].text.starts_with("@") ||
+      evaluator.text(items[2]) != facts.text)
     refuse("a value the reader does not understand", node, sort);
   const std::string &rep = arena[items[1]].text;
   std::string key = Models::keyOf(sort);
@@ -152,7 +153,8 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
     const auto &items = arena[node].children;
     if (frame.gathering) {
       stack.pop_back();
-      std::vector<Value> parts(values.begin() + static_cast<std::ptrdiff_t>(frame.base), values.end());
+      std::vector<Value> parts(values.begin() + static_cast<std::ptrdiff_t>(frame.base),
+                               values.end());
       values.resize(frame.base);
       switch (facts.kind) {
       case SortKind::Set:

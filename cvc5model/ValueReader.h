@@ -23,8 +23,7 @@ namespace Cvc5Model {
 // Any other shape is refused (ModelReadError), never guessed.
 class ValueReader {
 public:
-  ValueReader(SolverModel &model, DefinitionEvaluator &evaluator,
-              Cvc5Backend::Encodings &encodings)
+  ValueReader(SolverModel &model, DefinitionEvaluator &evaluator, Cvc5Backend::Encodings &encodings)
       : model(model), evaluator(evaluator), encodings(encodings) {}
 
   Models::Value read(SExprArena::Id node, const CountingPtr<SMTLibAbsyn::Sort> &sort);

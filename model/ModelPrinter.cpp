@@ -154,7 +154,8 @@ std::string ModelPrinter::term(const Value &root, const Sort &rootSort) const {
     case ValueKind::Set:
     case ValueKind::List: {
       bool set = value.kind() == ValueKind::Set;
-      std::string empty = std::string("(as ") + (set ? "emptySet " : "nil ") + sort.toString() + ")";
+      std::string empty =
+          std::string("(as ") + (set ? "emptySet " : "nil ") + sort.toString() + ")";
       if (parts.empty()) {
         out += empty;
         continue;
@@ -210,7 +211,8 @@ std::string ModelPrinter::functionFormula(const SMTLibAbsyn::MonoFunction &funct
   for (const auto &[args, value] : table.entries) {
     std::string condition;
     for (std::size_t i = 0; i < arity; ++i)
-      condition += (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
+      condition +=
+          (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
     if (arity > 1)
       condition = "(and " + condition + ")";
     body += "(ite " + condition + " " + term(value, *function.resultSort) + " ";
@@ -222,7 +224,8 @@ std::string ModelPrinter::functionFormula(const SMTLibAbsyn::MonoFunction &funct
     for (const auto &[args, value] : table.entries) {
       std::string condition;
       for (std::size_t i = 0; i < arity; ++i)
-        condition += (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
+        condition +=
+            (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
       if (arity > 1)
         condition = "(and " + condition + ")";
       cases += " (implies " + condition + " (= " + application + " " +

@@ -70,8 +70,8 @@ std::string modelMembersJson(const Resolver::Benchmark &benchmark, const Models:
     for (std::int64_t i = 0; i < entry.count; ++i)
       elements += std::string(i ? "," : "") +
                   jsonString(printer.elementName(Value::element(Models::keyOf(*entry.sort), i)));
-    sorts += std::string(sorts.empty() ? "" : ",") + "{\"sort\":" +
-             jsonString(entry.sort->toString()) + ",\"elements\":[" + elements +
+    sorts += std::string(sorts.empty() ? "" : ",") +
+             "{\"sort\":" + jsonString(entry.sort->toString()) + ",\"elements\":[" + elements +
              "],\"finite\":" + (entry.finite ? "true" : "false") + "}";
   }
   std::string names;
@@ -104,10 +104,11 @@ std::string modelMembersJson(const Resolver::Benchmark &benchmark, const Models:
       }
       const auto &fallback = table->second.fallback;
       entry = "{\"name\":" + jsonString(name) + ",\"arguments\":[" + arguments +
-              "],\"sort\":" + jsonString(sort.toString()) + ",\"term\":" +
-              jsonString(printer.functionFormula(*function, table->second)) + ",\"table\":[" +
-              rows + "],\"default\":" +
-              (fallback ? valueJson(*fallback, printer) : std::string("null")) + "}";
+              "],\"sort\":" + jsonString(sort.toString()) +
+              ",\"term\":" + jsonString(printer.functionFormula(*function, table->second)) +
+              ",\"table\":[" + rows +
+              "],\"default\":" + (fallback ? valueJson(*fallback, printer) : std::string("null")) +
+              "}";
     }
     names += (names.empty() ? "" : ",") + entry;
   }

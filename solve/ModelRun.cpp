@@ -36,8 +36,9 @@ std::string reportJson(const ModelReport &report, const std::string &members) {
   std::string lines;
   for (const std::string &line : report.lines)
     lines += (lines.empty() ? "" : ",") + jsonString(line);
-  return "{\"state\":\"" + stateName(report.state) + "\",\"heading\":" + jsonString(report.heading) +
-         ",\"lines\":[" + lines + "]" + (members.empty() ? "" : "," + members) + "}";
+  return "{\"state\":\"" + stateName(report.state) +
+         "\",\"heading\":" + jsonString(report.heading) + ",\"lines\":[" + lines + "]" +
+         (members.empty() ? "" : "," + members) + "}";
 }
 
 Models::AttributeLines linesOf(const std::string &file) {
@@ -156,8 +157,8 @@ ModelReport reportModel(const std::string &file, const KeptModel &kept) {
     return noModel("the solver's model was cut off (by the time limit or its size)");
   try {
     Cvc5Model::Cvc5Translation translation = Cvc5Model::translateForModel(file);
-    Models::Model model = Cvc5Model::readModel(*translation.benchmark, translation.encodings(),
-                                               kept.output);
+    Models::Model model =
+        Cvc5Model::readModel(*translation.benchmark, translation.encodings(), kept.output);
     Models::ModelPrinter printer(*translation.benchmark, model);
     ModelReport report;
     Models::AttributeLines lines = linesOf(file);

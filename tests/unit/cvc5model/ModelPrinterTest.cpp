@@ -14,8 +14,12 @@ namespace {
 
 using Models::Value;
 
-Value i(std::int64_t n) { return Value::integer(n); }
-Value e(std::int64_t n) { return Value::element("Elem", n); }
+Value i(std::int64_t n) {
+  return Value::integer(n);
+}
+Value e(std::int64_t n) {
+  return Value::element("Elem", n);
+}
 
 const char *const kBenchmark =
     "(benchmark b :logic LRM :extrasorts ((Elem 0))\n"

@@ -14,13 +14,14 @@ namespace {
 struct ReadCase {
   const char *what;
   std::string benchmark;
-  std::string output; // cvc5's standard output
+  std::string output;             // cvc5's standard output
   std::vector<std::string> lines; // the model as the printer writes it
 };
 
 std::vector<std::string> printedModel(const std::string &benchmark, const std::string &output) {
   Cvc5Model::Cvc5Translation translation = translateText(benchmark);
-  Models::Model model = Cvc5Model::readModel(*translation.benchmark, translation.encodings(), output);
+  Models::Model model =
+      Cvc5Model::readModel(*translation.benchmark, translation.encodings(), output);
   return Models::ModelPrinter(*translation.benchmark, model).lines();
 }
 
@@ -97,10 +98,10 @@ TEST(ModelReader, ReadsEachEncodingBack) {
 TEST(ModelReader, HeadAndTailOfNilAndApplyOutsideTheDomain) {
   Cvc5Model::Cvc5Translation lists = translateText(
       "(benchmark b :logic ListWithLength :formula (= (head (tail (as nil (List Int)))) 1))");
-  Models::Model model = Cvc5Model::readModel(
-      *lists.benchmark, lists.encodings(),
-      "sat\n(\n(define-fun headOfNil_List_Int () Int (- 1))\n"
-      "(define-fun tailOfNil_List_Int () (Seq Int) (seq.unit 2))\n)\n");
+  Models::Model model =
+      Cvc5Model::readModel(*lists.benchmark, lists.encodings(),
+                           "sat\n(\n(define-fun headOfNil_List_Int () Int (- 1))\n"
+                           "(define-fun tailOfNil_List_Int () (Seq Int) (seq.unit 2))\n)\n");
   ASSERT_NE(model.head("(List Int)"), nullptr);
   EXPECT_EQ(model.head("(List Int)")->toString(), "-1");
   ASSERT_NE(model.tail("(List Int)"), nullptr);
@@ -138,7 +139,8 @@ TEST(ModelReader, RefusesWhatItDoesNotUnderstand) {
                            "(define-fun e () Elem (as @Elem_0 Elem))\n";
   const std::string rest = "(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
                            "(define-fun f ((_arg_1 Int)) Int 0)\n"
-                           "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" + elem;
+                           "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" +
+                           elem;
   const std::vector<RefusalCase> cases = {
       {"another answer", "unsat\n", "begins with 'unsat', not sat"},
       {"an error before the answer", "(error \"no\")\nsat\n", "not sat"},
@@ -147,39 +149,52 @@ TEST(ModelReader, RefusesWhatItDoesNotUnderstand) {
       {"something after the model", "sat\n(\n)\n(x)\n", "more than one model"},
       {"a rational", "sat\n(\n(define-fun n () Int (/ 1 2))\n" + rest + ")\n",
        "an integer the reader does not understand: (/ 1 2)"},
-      {"an integer beyond 64 bits", "sat\n(\n(define-fun n () Int 99999999999999999999)\n" + rest + ")\n",
-       "beyond 64 bits"},
-      {"a comment it does not know", "sat\n(\n; approximate\n(define-fun n () Int 1)\n" + rest + ")\n",
+      {"an integer beyond 64 bits",
+       "sat\n(\n(define-fun n () Int 99999999999999999999)\n" + rest + ")\n", "beyond 64 bits"},
+      {"a comment it does not know",
+       "sat\n(\n; approximate\n(define-fun n () Int 1)\n" + rest + ")\n",
        "a comment the reader does not understand: ; approximate"},
-      {"another set form", "sat\n(\n(define-fun n () Int 1)\n"
+      {"another set form",
+       "sat\n(\n(define-fun n () Int 1)\n"
        "(define-fun s () (Set Int) (set.insert 1 (as set.empty (Set Int))))\n"
        "(define-fun f ((_arg_1 Int)) Int 0)\n(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" +
-       elem + ")\n", "a set the reader does not understand: (set.insert"},
-      {"a body that computes on its argument", "sat\n(\n(define-fun n () Int 1)\n"
+           elem + ")\n",
+       "a set the reader does not understand: (set.insert"},
+      {"a body that computes on its argument",
+       "sat\n(\n(define-fun n () Int 1)\n"
        "(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
        "(define-fun f ((_arg_1 Int)) Int (ite (<= _arg_1 3) 1 2))\n"
-       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" + elem + ")\n",
+       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" +
+           elem + ")\n",
        "an operation the reader does not evaluate on an argument: (<= _arg_1 3)"},
-      {"a body that returns its argument", "sat\n(\n(define-fun n () Int 1)\n"
+      {"a body that returns its argument",
+       "sat\n(\n(define-fun n () Int 1)\n"
        "(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
        "(define-fun f ((_arg_1 Int)) Int _arg_1)\n"
-       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" + elem + ")\n",
+       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n" +
+           elem + ")\n",
        "f: a value that is an argument, not a table"},
-      {"two parameters compared", "sat\n(\n(define-fun n () Int 1)\n"
+      {"two parameters compared",
+       "sat\n(\n(define-fun n () Int 1)\n"
        "(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
        "(define-fun f ((_arg_1 Int)) Int 0)\n"
-       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 _arg_2) 1 0))\n" + elem + ")\n",
+       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 _arg_2) 1 0))\n" +
+           elem + ")\n",
        "h: a comparison the reader does not understand: (= _arg_1 _arg_2)"},
-      {"a value outside the table that depends on one argument", "sat\n(\n(define-fun n () Int 1)\n"
+      {"a value outside the table that depends on one argument",
+       "sat\n(\n(define-fun n () Int 1)\n"
        "(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
        "(define-fun f ((_arg_1 Int)) Int 0)\n"
-       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 1) 5 0))\n" + elem + ")\n",
+       "(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 1) 5 0))\n" +
+           elem + ")\n",
        "h: a value outside its table that depends on some of the arguments"},
-      {"an element the universe does not list", "sat\n(\n(define-fun n () Int 1)\n" +
-       std::string("(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
-                   "(define-fun f ((_arg_1 Int)) Int 0)\n(define-fun h ((_arg_1 Int) (_arg_2 Int)) Int 0)\n"
-                   "; cardinality of Elem is 1\n; rep: (as @Elem_0 Elem)\n"
-                   "(define-fun e () Elem (as @Elem_3 Elem))\n)\n"),
+      {"an element the universe does not list",
+       "sat\n(\n(define-fun n () Int 1)\n" +
+           std::string("(define-fun s () (Set Int) (as set.empty (Set Int)))\n"
+                       "(define-fun f ((_arg_1 Int)) Int 0)\n(define-fun h ((_arg_1 Int) (_arg_2 "
+                       "Int)) Int 0)\n"
+                       "; cardinality of Elem is 1\n; rep: (as @Elem_0 Elem)\n"
+                       "(define-fun e () Elem (as @Elem_3 Elem))\n)\n"),
        "an element outside the universe the model lists"},
       {"a declared name without a value", "sat\n(\n(define-fun n () Int 1)\n)\n",
        "the model gives no value to s"},
@@ -206,10 +221,11 @@ TEST(ModelReader, DeepTermsCostNoCallStack) {
   for (int i = 0; i < n; ++i)
     text += "(set.union (set.singleton " + std::to_string(i) + ") ";
   text += set + std::string(n, ')');
-  Cvc5Model::Cvc5Translation translation =
-      translateText("(benchmark b :logic FiniteSetWithCard :extrafuns ((s (Set Int))) :formula true)");
-  Models::Model model = Cvc5Model::readModel(*translation.benchmark, translation.encodings(),
-                                             "sat\n(\n(define-fun s () (Set Int) " + text + ")\n)\n");
+  Cvc5Model::Cvc5Translation translation = translateText(
+      "(benchmark b :logic FiniteSetWithCard :extrafuns ((s (Set Int))) :formula true)");
+  Models::Model model =
+      Cvc5Model::readModel(*translation.benchmark, translation.encodings(),
+                           "sat\n(\n(define-fun s () (Set Int) " + text + ")\n)\n");
   EXPECT_EQ(model.constant("s")->size(), static_cast<std::size_t>(n));
 }
 
