@@ -26,6 +26,8 @@ bool allDigits(std::string_view text) {
 bool needsBars(std::string_view symbol) {
   if (symbol.empty() || allDigits(symbol))
     return true;
+  if (symbol.starts_with("@("))
+    return false;
   for (char c : symbol)
     if (isDelimiter(c))
       return true;
@@ -53,8 +55,9 @@ SExprArena::Id SExprArena::list(std::vector<Id> children) {
 }
 
 // Tokens: '(' and ')'; ';' to the end of the line (a comment); "..." with "" for a quote
-// inside (a string); |...| (a quoted symbol); any other run of characters up to a delimiter
-// (a numeral when all digits, else a symbol). Open lists wait on a stack of their items.
+// inside (a string); |...| (a quoted symbol); @ and a parenthesised sort and a run of
+// characters (an abstract value of an applied sort); any other run of characters up to a
+// delimiter (a numeral when all digits, else a symbol). Open lists wait on a stack of their items.
 std::vector<SExprArena::Id> SExprArena::readTokens(std::string_view text,
                                                    std::vector<std::string> &comments) {
   std::vector<std::vector<Id>> open(1);
@@ -116,6 +119,19 @@ std::vector<SExprArena::Id> SExprArena::readTokens(std::string_view text,
       continue;
     }
     std::size_t j = i;
+    // cvc5 names the elements of an applied sort constructor after the sort, parentheses
+    // and all: @(Pair Elem Int)_0 is one abstract value.
+    if (c == '@' && i + 1 < text.size() && text[i + 1] == '(') {
+      int depth = 0;
+      for (j = i + 1; j < text.size(); ++j) {
+        depth += text[j] == '(' ? 1 : text[j] == ')' ? -1 : 0;
+        if (depth == 0)
+          break;
+      }
+      if (j == text.size())
+        throw ModelReadError("an abstract value that does not end");
+      ++j;
+    }
     while (j < text.size() && !isDelimiter(text[j]))
       ++j;
     std::string_view word = text.substr(i, j - i);

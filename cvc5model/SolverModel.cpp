@@ -62,7 +62,9 @@ public:
       if (rep.starts_with(prefix) && rep.ends_with(suffix)) {
         std::string_view value =
             rep.substr(prefix.size(), rep.size() - prefix.size() - suffix.size());
-        if (value.starts_with("@") && value.find(' ') == std::string_view::npos) {
+        // @S_0, or @(Pair Elem Int)_0 for an applied sort constructor.
+        bool bare = value.find(' ') == std::string_view::npos;
+        if (value.starts_with("@") && (bare || value.starts_with("@("))) {
           model.universes[current].reps.emplace_back(value);
           return;
         }

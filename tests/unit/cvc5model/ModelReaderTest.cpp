@@ -83,6 +83,14 @@ TEST(ModelReader, ReadsEachEncodingBack) {
         ":assumption (forall ((x_1 Elem) (x_2 Int)) (= (f x_1 x_2) (ite (and (= x_1 Elem_0) "
         "(= x_2 3)) 7 (ite (and (= x_1 Elem_1) (= x_2 3)) 8 9))))",
         ":assumption (forall ((x_1 Int)) (= (g x_1) (ite (= x_1 3) true false)))"}},
+      {"elements of an applied sort constructor, named after the sort; no universe listed",
+       "(benchmark b :logic FiniteSetWithCard :extrasorts ((Elem 0) (Pair 2))\n"
+       " :extrafuns ((p (Pair Elem Int)) (q (Pair Elem Int))) :formula true)",
+       "sat\n(\n(define-fun p () (Pair Elem Int) (as @(Pair Elem Int)_1 (Pair Elem Int)))\n"
+       "(define-fun q () (Pair Elem Int) (as @(Pair Elem Int)_0 (Pair Elem Int)))\n)\n",
+       {":extrafuns ((Pair_Elem_Int_0 (Pair Elem Int)) (Pair_Elem_Int_1 (Pair Elem Int)))",
+        ":assumption (distinct Pair_Elem_Int_0 Pair_Elem_Int_1)",
+        ":assumption (= p Pair_Elem_Int_0)", ":assumption (= q Pair_Elem_Int_1)"}},
       {"names the script renamed are the benchmark's again; element names avoid declared ones",
        "(benchmark b :logic FiniteSetWithCard :extrasorts ((Elem 0))\n"
        " :extrafuns ((select Elem) (Elem_0 Int)) :formula true)",
