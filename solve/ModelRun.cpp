@@ -144,6 +144,25 @@ bool askForModel(const PlannedRun &run, const RunSettings &settings, SignalWatch
   return true;
 }
 
+ModelReport modelOfAnswer(const std::string &file, const std::vector<PlannedRun> &runs,
+                          const std::vector<SolverReport> &reports,
+                          const std::vector<KeptModel> &models,
+                          const std::optional<PlannedRun> &ask, const RunSettings &left,
+                          SignalWatch &watch) {
+  for (std::size_t i = 0; i < runs.size() && i < reports.size() && i < models.size(); ++i)
+    if (runs[i].keepsModel && reports[i].outcome == Outcome::Sat && models[i].complete)
+      return reportModel(file, models[i]);
+  if (!ask)
+    return noModel("no solver of the " + std::string(kModelTarget) + " target to ask for one");
+  PlannedRun run = *ask;
+  printModelAfterSat(run.stages);
+  KeptModel kept;
+  std::string reason;
+  if (!askForModel(run, left, watch, kept, reason))
+    return noModel(reason);
+  return reportModel(file, kept);
+}
+
 ModelReport noModel(const std::string &reason) {
   ModelReport report;
   report.state = ModelState::None;

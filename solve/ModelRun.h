@@ -4,6 +4,7 @@
 #include "solve/ModelReport.h"
 #include "solve/SignalWatch.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ inline constexpr const char *kModelTarget = "cvc5";
 
 // Makes the pipeline of a solver of the cvc5 target print the model after sat.
 void printModelAfterSat(std::vector<StageCommand> &stages);
+
+// The model of a benchmark answered sat: kept by a run that keeps its model and answered sat
+// (runs, reports and models are parallel), else asked of `ask` (a solver of the model's
+// target, or none) in the time left.
+ModelReport modelOfAnswer(const std::string &file, const std::vector<PlannedRun> &runs,
+                          const std::vector<SolverReport> &reports,
+                          const std::vector<KeptModel> &models,
+                          const std::optional<PlannedRun> &ask, const RunSettings &left,
+                          SignalWatch &watch);
 
 // Runs such a pipeline alone for at most `seconds`, for a benchmark that another solver
 // answered. False, with the reason, when it gives no sat answer with a whole model.

@@ -136,27 +136,6 @@ std::optional<ChosenSolver> modelSolver(const std::vector<ChosenSolver> &chosen,
   return std::nullopt;
 }
 
-// The model of a benchmark answered sat: kept by the solver of the model's target that
-// answered, else asked of that target in the time left.
-ModelReport modelOfAnswer(const std::string &file, const Plan &plan,
-                          const std::vector<SolverReport> &reports,
-                          const std::vector<KeptModel> &models,
-                          const std::optional<ChosenSolver> &asked, const Tools &tools,
-                          RunSettings left, SignalWatch &watch) {
-  for (std::size_t i = 0; i < plan.runs.size(); ++i)
-    if (plan.runs[i].keepsModel && reports[i].outcome == Outcome::Sat && models[i].complete)
-      return reportModel(file, models[i]);
-  if (!asked)
-    return noModel("no solver of the " + std::string(kModelTarget) + " target to ask for one");
-  PlannedRun run{asked->solver.name, stagesFor(asked->solver, asked->program, tools, file), true};
-  printModelAfterSat(run.stages);
-  KeptModel kept;
-  std::string reason;
-  if (!askForModel(run, left, watch, kept, reason))
-    return noModel(reason);
-  return reportModel(file, kept);
-}
-
 bool needsConverter(const std::vector<ChosenSolver> &chosen) {
   for (const ChosenSolver &c : chosen)
     if (readsConverterOutput(c.solver))
@@ -282,7 +261,11 @@ int runSolve(int argc, char **argv) {
         rest.timeoutSeconds = std::max(
             0.0, settings.timeoutSeconds -
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        model = modelOfAnswer(file, plan, kept, models, asked, tools, rest, watch);
+        std::optional<PlannedRun> ask;
+        if (asked)
+          ask = PlannedRun{asked->solver.name,
+                           stagesFor(asked->solver, asked->program, tools, file)};
+        model = modelOfAnswer(file, plan.runs, kept, models, ask, rest, watch);
         if (watch.interruption() != 0)
           watch.endByInterruption();
       }
