@@ -24,6 +24,34 @@ bool intVariable(const Expression &e, const std::vector<bool> &isInt, std::size_
   return isInt[variable];
 }
 
+// A variable of the binder, plus or minus a term: v, (+ v o), (+ o v),
+// (- v o).
+struct Shifted {
+  std::size_t variable = 0;
+  const Expression *offset = nullptr;
+  bool negated = false;
+};
+
+bool readShifted(const Expression &e, const std::vector<bool> &isInt, const Classifier &classify,
+                 Shifted &out) {
+  out = Shifted{};
+  if (intVariable(e, isInt, out.variable))
+    return true;
+  const FunctionApp *sum = asApplication(e);
+  if (!sum || sum->args.size() != 2)
+    return false;
+  Operation sign = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(sum)));
+  if (sign != Operation::Plus && sign != Operation::Minus)
+    return false;
+  for (std::size_t at = 0; at < (sign == Operation::Minus ? 1u : 2u); ++at)
+    if (intVariable(*sum->args[at], isInt, out.variable)) {
+      out.offset = sum->args[1 - at].get();
+      out.negated = sign == Operation::Minus;
+      return true;
+    }
+  return false;
+}
+
 // The guard that the conjunct states, if it is one.
 void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &isInt,
               const Classifier &classify, std::vector<Guard> &guards) {
@@ -33,20 +61,31 @@ void addGuard(const CountingPtr<Expression> &conjunct, const std::vector<bool> &
   Operation operation = classify(CountingPtr<FunctionApp>(const_cast<FunctionApp *>(app)));
   const Expression &left = *app->args[0];
   const Expression &right = *app->args[1];
-  std::size_t v = 0;
-  // The comparison with the variable on the left, and what it bounds.
+  // Comparisons and equations may shift the variable; a membership may not.
+  bool comparison = operation != Operation::In;
+  // What the comparison bounds when the variable stands on one side.
   struct Reading {
     GuardKind kind;
     std::int64_t shift;
   };
-  auto onLeft = [&](Reading reading) {
-    if (intVariable(left, isInt, v))
-      guards.push_back({v, reading.kind, reading.shift, &right});
+  auto read = [&](const Expression &side, const Expression &other, Reading reading) {
+    Shifted v;
+    if (comparison ? !readShifted(side, isInt, classify, v) : !intVariable(side, isInt, v.variable))
+      return;
+    Guard guard{v.variable, reading.kind, reading.shift, &other, v.offset, v.negated};
+    Shifted w;
+    if (reading.kind != GuardKind::MemberOf &&
+        (comparison ? readShifted(other, isInt, classify, w)
+                    : intVariable(other, isInt, w.variable))) {
+      guard.relational = true;
+      guard.other = w.variable;
+      guard.term = w.offset;
+      guard.termNegated = w.negated;
+    }
+    guards.push_back(guard);
   };
-  auto onRight = [&](Reading reading) {
-    if (intVariable(right, isInt, v))
-      guards.push_back({v, reading.kind, reading.shift, &left});
-  };
+  auto onLeft = [&](Reading reading) { read(left, right, reading); };
+  auto onRight = [&](Reading reading) { read(right, left, reading); };
   // Each comparison read with the variable on either side: (<= v t) bounds
   // v from above, (<= t v) from below.
   if (operation == Operation::Leq) {

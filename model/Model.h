@@ -33,7 +33,8 @@ struct FunctionTable {
 // may be partial; whatever it leaves out makes the formulas that need it
 // unchecked, never false.
 struct Model {
-  // Each declared constant, by name.
+  // Each declared constant, by its name as the input writes it (a quoted
+  // name with its bars: |c 1|).
   std::map<std::string, Value> constants;
   // Each declared function with arguments, by name. Macros need none:
   // their bodies are evaluated.

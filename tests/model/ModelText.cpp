@@ -1,6 +1,7 @@
 #include "ModelText.h"
 
 #include <cctype>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -60,16 +61,59 @@ Node parse(const std::string &text) {
 
 // The sort key: the sort's text with single spaces, as Sort::toString
 // writes it.
-std::string sortText(const Node &node) {
-  if (!node.isList)
-    return node.atom;
-  std::string out = "(";
-  for (std::size_t i = 0; i < node.items.size(); ++i)
-    out += (i ? " " : "") + sortText(node.items[i]);
-  return out + ")";
+std::string sortText(const Node &sort) {
+  // Work list of pending pieces: a node to print or a literal text.
+  struct Piece {
+    const Node *node;
+    const char *text;
+  };
+  std::string out;
+  std::vector<Piece> pending{{&sort, nullptr}};
+  while (!pending.empty()) {
+    Piece piece = pending.back();
+    pending.pop_back();
+    if (!piece.node) {
+      out += piece.text;
+    } else if (!piece.node->isList) {
+      out += piece.node->atom;
+    } else {
+      out += '(';
+      pending.push_back({nullptr, ")"});
+      for (std::size_t i = piece.node->items.size(); i-- > 0;) {
+        pending.push_back({&piece.node->items[i], nullptr});
+        if (i > 0)
+          pending.push_back({nullptr, " "});
+      }
+    }
+  }
+  return out;
 }
 
-Value toValue(const Node &node) {
+// The value nodes a value is built from: the items after the kind, a
+// map's keys and values in turn; none for an atom or an element.
+std::vector<const Node *> parts(const Node &node) {
+  std::vector<const Node *> out;
+  if (!node.isList || node.items.empty() || node.items[0].isList)
+    return out;
+  const std::string &kind = node.items[0].atom;
+  if (kind == "elem")
+    return out;
+  for (std::size_t i = 1; i < node.items.size(); ++i) {
+    if (kind != "map") {
+      out.push_back(&node.items[i]);
+      continue;
+    }
+    const Node &pair = node.items[i];
+    if (pair.items.size() != 2)
+      throw std::runtime_error("a map entry is (key value)");
+    out.push_back(&pair.items[0]);
+    out.push_back(&pair.items[1]);
+  }
+  return out;
+}
+
+// The value of node from the values of its parts, in order.
+Value build(const Node &node, std::vector<Value> values) {
   if (!node.isList) {
     if (node.atom == "true" || node.atom == "false")
       return Value::boolean(node.atom == "true");
@@ -80,26 +124,47 @@ Value toValue(const Node &node) {
   const std::string &kind = node.items[0].atom;
   if (kind == "elem" && node.items.size() == 3)
     return Value::element(sortText(node.items[1]), std::stoll(node.items[2].atom));
-  std::vector<Value> parts;
   if (kind == "map") {
     std::vector<std::pair<Value, Value>> entries;
-    for (std::size_t i = 1; i < node.items.size(); ++i) {
-      const Node &pair = node.items[i];
-      if (pair.items.size() != 2)
-        throw std::runtime_error("a map entry is (key value)");
-      entries.emplace_back(toValue(pair.items[0]), toValue(pair.items[1]));
-    }
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+      entries.emplace_back(std::move(values[i]), std::move(values[i + 1]));
     return Value::map(std::move(entries));
   }
-  for (std::size_t i = 1; i < node.items.size(); ++i)
-    parts.push_back(toValue(node.items[i]));
   if (kind == "set")
-    return Value::set(std::move(parts));
+    return Value::set(std::move(values));
   if (kind == "list")
-    return Value::list(std::move(parts));
+    return Value::list(std::move(values));
   if (kind == "tuple")
-    return Value::tuple(std::move(parts));
+    return Value::tuple(std::move(values));
   throw std::runtime_error("unknown value kind " + kind);
+}
+
+// Post-order with a work list: a node's parts are on the results stack
+// when it is met the second time.
+Value toValue(const Node &root) {
+  struct Pending {
+    const Node *node;
+    bool partsDone;
+  };
+  std::vector<Pending> pending{{&root, false}};
+  std::vector<Value> results;
+  while (!pending.empty()) {
+    Pending top = pending.back();
+    pending.pop_back();
+    std::vector<const Node *> below = parts(*top.node);
+    if (!top.partsDone && !below.empty()) {
+      pending.push_back({top.node, true});
+      for (std::size_t i = below.size(); i-- > 0;)
+        pending.push_back({below[i], false});
+      continue;
+    }
+    auto first = results.end() - static_cast<std::ptrdiff_t>(below.size());
+    std::vector<Value> values(std::make_move_iterator(first),
+                              std::make_move_iterator(results.end()));
+    results.erase(first, results.end());
+    results.push_back(build(*top.node, std::move(values)));
+  }
+  return std::move(results.back());
 }
 
 void addEntry(Models::Model &model, const Node &entry) {

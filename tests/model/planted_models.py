@@ -1,6 +1,6 @@
 """The evaluator against the differential generator's models (../differential).
 
-For each seed, a planted benchmark (every atom true in the model the generator drew) and
+For each seed and each generator class (general and twins), a planted benchmark (every atom true in the model the generator drew) and
 a law benchmark (atoms true in the model, then the negation of a law that holds in every
 model) are written with their models in the notation of ModelText.h and checked with
 model_check:
@@ -15,6 +15,7 @@ unchecked verdict is a failure too, but for a law that the generator's model can
 either.
 """
 import argparse
+import itertools
 import os
 import random
 import subprocess
@@ -26,6 +27,11 @@ sys.path.insert(0, os.path.join(HERE, "..", "differential"))
 
 import generator  # noqa: E402
 import sorts  # noqa: E402
+import twins  # noqa: E402
+
+# The generator classes: the general one, and twin sorts (sorts a target may write
+# alike, with open values that tell them apart).
+CLASSES = {"general": generator.Generator, "twins": twins.TwinGenerator}
 
 
 def sort_text(s):
@@ -119,12 +125,12 @@ def main():
              "law-other-unchecked": 0}
     with tempfile.TemporaryDirectory() as folder:
         for seed in range(args.seed, args.seed + args.count):
-            for kind in ("planted", "law"):
+            for (cls, make), kind in itertools.product(CLASSES.items(), ("planted", "law")):
                 try:
-                    bench = generator.Generator(seed, kind=kind).generate()
+                    bench = make(seed, kind=kind).generate()
                 except (AssertionError, RecursionError):
                     continue  # the generator's own check refused this seed
-                name = f"{kind}{seed}"
+                name = f"{cls}-{kind}{seed}"
                 # A law the generator's model cannot decide either (a quantifier over
                 # Int or over too many values) may stay unchecked. Asked before the
                 # model is written: asking may choose further open values.

@@ -197,43 +197,69 @@ TEST(Evaluator, ListsMeetingSets) {
 // Quantifiers: enumerated over finite sorts and over guarded Int
 // variables; anything else is unchecked, unless the rest decides.
 TEST(Evaluator, Quantifiers) {
-  checkAll("LRM", "(E 0) (D 0)", "(l (List Int)) (s (Set Int)) (e E) (n Int) (d D)",
-           "(universe E 3)\n(constant l (list 1 2 3))\n(constant s (set 2 4))\n"
-           "(constant e (elem E 2))\n(constant n 2)\n(constant d (elem D 0))\n",
-           {
-               {"(forall ((b Bool)) (or b (not b)))", T},
-               {"(exists ((b Bool) (c Bool)) (and b (not c)))", T},
-               {"(forall ((x E)) (= x e))", F},
-               {"(exists ((x E)) (= x e))", T},
-               {"(forall ((x E) (y E)) (or (= x y) (distinct x y)))", T},
-               {"(forall ((t (Set E))) (<= (card t) 3))", T},
-               {"(exists ((t (Set E))) (= (card t) 3))", T},
-               {"(forall ((p ((ind Tuple 2) E Bool))) (in ((ind project 2 1) p) "
-                "(insert e (as emptySet (Set E)))))",
-                F},
-               {"(exists ((m (Map E Bool))) (= (card (domain m)) 3))", T},
-               // Int under a guard.
-               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 0)))", T},
-               {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 1)))", F},
-               {"(forall ((i Int)) (implies (<= 0 i) (< i (length l)) (> (nth i l) 0)))", T},
-               {"(forall ((i Int)) (implies (>= i 0) (implies (> 3 i) (> (nth i l) 0))))", T},
-               {"(forall ((i Int)) (implies (in i s) (exists ((j Int)) (= (* 2 j) i))))", U},
-               {"(forall ((i Int)) (implies (in i s) (> i 1)))", T},
-               {"(forall ((i Int)) (implies (in i (inds l)) (in (nth i l) (elems l))))", T},
-               {"(exists ((i Int)) (and (<= 0 i) (< i 3) (= (nth i l) 3)))", T},
-               {"(exists ((i Int)) (and (in i s) (= i 3)))", F},
-               {"(exists ((i Int)) (and (= i n) (= (nth i l) 3)))", T},
-               {"(exists ((i Int) (x E)) (and (<= 1 i) (<= i 2) (= x e) (= i (nth 0 l))))", T},
-               {"(forall ((i Int)) (implies (and (< 5 i) (< i 3)) false))", T}, // empty range
-               // Not enumerable: unchecked, unless the rest decides.
-               {"(forall ((i Int)) (> (* i i) (- 1)))", U},
-               {"(forall ((i Int)) (implies (<= 0 i) (>= i 0)))", U}, // no upper bound
-               {"(exists ((i Int)) (or (<= 0 i) (< i 3)))", U},
-               {"(forall ((x D)) (= x d))", U}, // universe unknown
-               {"(forall ((k (List E))) (>= (length k) 0))", U},
-               {"(or (forall ((i Int)) (> (* i i) (- 1))) (= n 2))", T},
-               {"(and (forall ((i Int)) (> (* i i) (- 1))) (= n 3))", F},
-           });
+  checkAll(
+      "LRM", "(E 0) (D 0)", "(l (List Int)) (s (Set Int)) (e E) (n Int) (d D)",
+      "(universe E 3)\n(constant l (list 1 2 3))\n(constant s (set 2 4))\n"
+      "(constant e (elem E 2))\n(constant n 2)\n(constant d (elem D 0))\n",
+      {
+          {"(forall ((b Bool)) (or b (not b)))", T},
+          {"(exists ((b Bool) (c Bool)) (and b (not c)))", T},
+          {"(forall ((x E)) (= x e))", F},
+          {"(exists ((x E)) (= x e))", T},
+          {"(forall ((x E) (y E)) (or (= x y) (distinct x y)))", T},
+          {"(forall ((t (Set E))) (<= (card t) 3))", T},
+          {"(exists ((t (Set E))) (= (card t) 3))", T},
+          {"(forall ((p ((ind Tuple 2) E Bool))) (in ((ind project 2 1) p) "
+           "(insert e (as emptySet (Set E)))))",
+           F},
+          {"(exists ((m (Map E Bool))) (= (card (domain m)) 3))", T},
+          // Int under a guard.
+          {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 0)))", T},
+          {"(forall ((i Int)) (implies (and (<= 0 i) (< i (length l))) (> (nth i l) 1)))", F},
+          {"(forall ((i Int)) (implies (<= 0 i) (< i (length l)) (> (nth i l) 0)))", T},
+          {"(forall ((i Int)) (implies (>= i 0) (implies (> 3 i) (> (nth i l) 0))))", T},
+          {"(forall ((i Int)) (implies (in i s) (exists ((j Int)) (= (* 2 j) i))))", U},
+          {"(forall ((i Int)) (implies (in i s) (> i 1)))", T},
+          {"(forall ((i Int)) (implies (in i (inds l)) (in (nth i l) (elems l))))", T},
+          {"(exists ((i Int)) (and (<= 0 i) (< i 3) (= (nth i l) 3)))", T},
+          {"(exists ((i Int)) (and (in i s) (= i 3)))", F},
+          {"(exists ((i Int)) (and (= i n) (= (nth i l) 3)))", T},
+          {"(exists ((i Int) (x E)) (and (<= 1 i) (<= i 2) (= x e) (= i (nth 0 l))))", T},
+          {"(forall ((i Int)) (implies (and (< 5 i) (< i 3)) false))", T}, // empty range
+          // A sum or difference with the variable: i + 1 < 3 bounds i by 1.
+          {"(forall ((i Int)) (implies (and (<= 0 i) (< (+ i 1) (length l)))"
+           " (< (nth i l) (nth (+ i 1) l))))",
+           T},
+          {"(forall ((i Int)) (implies (and (<= 1 (+ n i)) (> 3 (- i 0)))"
+           " (> (nth (+ i 1) (cons 0 l)) (- 1))))",
+           T},
+          {"(exists ((i Int)) (and (<= 0 (- i n)) (< (+ 1 i) 6) (= (* i i) 16)))", T},
+          // Bounds carried from one variable to another: i < j < 3 bounds i.
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i j) (< j (length l)))"
+           " (< (nth i l) (nth j l))))",
+           T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (<= i j) (< j (length l)))"
+           " (< (nth i l) (nth j l))))",
+           F},
+          {"(forall ((i Int) (j Int) (k Int)) (implies (and (<= 0 i) (< (+ i 1) j)"
+           " (<= j k) (< k (length l))) (= (+ (nth i l) 2) (nth k l))))",
+           T},
+          {"(exists ((i Int) (j Int)) (and (= j i) (in i s) (= (+ i j) 8)))", T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i 2) (= j (+ i 1)))"
+           " (< (nth i l) (nth j l))))",
+           T},
+          {"(exists ((i Int)) (and (= (- i 1) n) (= (nth i (cons 0 l)) 3)))", T},
+          {"(forall ((i Int) (j Int)) (implies (and (<= 0 i) (< i j)) (< (nth i l) 9)))", U},
+          {"(exists ((i Int)) (and (<= 0 (- n i)) (< i 6) (= (* i i) 1)))", U}, // n - i is not read
+          // Not enumerable: unchecked, unless the rest decides.
+          {"(forall ((i Int)) (> (* i i) (- 1)))", U},
+          {"(forall ((i Int)) (implies (<= 0 i) (>= i 0)))", U}, // no upper bound
+          {"(exists ((i Int)) (or (<= 0 i) (< i 3)))", U},
+          {"(forall ((x D)) (= x d))", U}, // universe unknown
+          {"(forall ((k (List E))) (>= (length k) 0))", U},
+          {"(or (forall ((i Int)) (> (* i i) (- 1))) (= n 2))", T},
+          {"(and (forall ((i Int)) (> (* i i) (- 1))) (= n 3))", F},
+      });
 }
 
 TEST(Evaluator, MacrosLetsAndCastsAsTheTranslatorReadsThem) {
@@ -349,6 +375,38 @@ TEST(Evaluator, GivesUpAfterItsStepLimit) {
   EXPECT_EQ(check.verdict, Verdict::Unchecked);
   ASSERT_EQ(check.reasons.size(), 1u);
   EXPECT_EQ(check.reasons[0], "the evaluation took more than 1000 steps");
+}
+
+} // namespace
+
+namespace {
+
+// Terms of any sort have values; a term the model cannot decide has none.
+TEST(Evaluator, ValuesOfTerms) {
+  Translated t = translate("(benchmark b :logic LRM :extrasorts ((E 0))\n"
+                           " :extrafuns ((s (Set Int)) (l (List E)) (m (Map Int E)))\n"
+                           " :formula (and (= (union s (inds l)) s) (= (elems l) (range m))\n"
+                           "               (= (head (tail l)) (head l))))");
+  Models::Model model = ModelText::read("(universe E 2)\n(constant s (set 5 1))\n"
+                                        "(constant l (list (elem E 1)))\n"
+                                        "(constant m (map (3 (elem E 0)) (1 (elem E 1))))\n");
+  Models::Evaluator evaluator(*t.benchmark, model);
+  // (and (and A B) C): the three equations, each (= left right).
+  const auto &formula = *t.benchmark->formula;
+  const auto &ab = *formula.child(0);
+  std::vector<std::string> values;
+  for (const auto *equation : {ab.child(0).get(), ab.child(1).get(), formula.child(1).get()})
+    for (unsigned side = 0; side < 2; ++side) {
+      Models::Value v;
+      Models::Check why;
+      values.push_back(evaluator.value(*equation->child(side), v, why)
+                           ? v.toString()
+                           : "unknown: " + why.reasons.at(0));
+    }
+  EXPECT_EQ(values,
+            (std::vector<std::string>{
+                "{0, 1, 5}", "{1, 5}", "{E#1}", "{E#0, E#1}",
+                "unknown: the model gives no value for head of the empty (List E)", "E#1"}));
 }
 
 } // namespace
