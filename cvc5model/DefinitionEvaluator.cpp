@@ -27,11 +27,15 @@ Id DefinitionEvaluator::falseNode() {
 
 // Post-order over the body with an explicit stack. A frame is a node and how far it has got:
 //   a let:   0 its bindings' terms pending, 1 bound and its body pending, 2 done
+//   an ite:  0 its condition pending, 1 the branch taken pending, 2 done
 //   a list:  its children pending, then combined from the results on the value stack
 //   an atom: a parameter or a let's name stands for its value, any other atom for itself
 // A list whose head is not one of the connectives is a value term (set.singleton, tuple, as,
 // -, ...): kept as it is when nothing in it was a parameter, else refused.
 Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector<Id> &args) {
+  // The truth values exist before the walk, which then adds no node: the references into
+  // the arena that its frames read stay valid.
+  trueNode();
   std::unordered_map<std::string, Id> bound;
   for (std::size_t i = 0; i < definition.parameters.size(); ++i)
     bound[definition.parameters[i]] = args[i];
@@ -104,6 +108,30 @@ Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector
       stack.pop_back();
       continue;
     }
+    // An ite evaluates its condition, then the branch it takes alone: a table's chain of
+    // ites costs the depth of the case it reaches.
+    if (head == "ite") {
+      if (children.size() != 4)
+        throw ModelReadError("an ite the reader does not understand: " + text(frame.node));
+      if (frame.stage == 0) {
+        stack.back().stage = 1;
+        stack.back().base = values.size();
+        stack.push_back({children[1], 0, 0});
+        continue;
+      }
+      if (frame.stage == 1) {
+        bool condition = asBool(values.back());
+        values.pop_back();
+        unchanged.pop_back();
+        stack.back().stage = 2;
+        stack.push_back({children[condition ? 2 : 3], 0, 0});
+        continue;
+      }
+      // The branch's value stays as the ite's.
+      unchanged.back() = false;
+      stack.pop_back();
+      continue;
+    }
     if (frame.stage == 0) {
       stack.back().stage = 1;
       stack.back().base = values.size();
@@ -119,11 +147,7 @@ Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector
       allUnchanged = allUnchanged && unchanged[i];
     values.resize(frame.base);
     unchanged.resize(frame.base);
-    if (head == "ite") {
-      if (results.size() != 3)
-        throw ModelReadError("an ite the reader does not understand: " + text(frame.node));
-      push(asBool(results[0]) ? results[1] : results[2], false);
-    } else if (head == "=") {
+    if (head == "=") {
       if (results.size() < 2)
         throw ModelReadError("an equation the reader does not understand: " + text(frame.node));
       bool equal = true;
