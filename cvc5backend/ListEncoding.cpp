@@ -18,6 +18,14 @@ const std::string &ListEncoding::helper(Helper which, const SortFacts &list) {
   return name;
 }
 
+ListEncoding::NilValues &ListEncoding::nilsOf(const SortFacts &list) {
+  for (NilValues &entry : nils)
+    if (entry.list.get() == list.sort.get())
+      return entry;
+  nils.push_back(NilValues{list.sort, std::string(), std::string()});
+  return nils.back();
+}
+
 void ListEncoding::define(Helper which, const SortFacts &list, const std::string &name) {
   options.stringsExp = true;
   const std::string &element = sorts.facts(list.sort->args.front()).text;
@@ -25,6 +33,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Head: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "headOfNil_" + list.ident);
+    nilsOf(list).head = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << element << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << element
             << " (ite (= (seq.len ?l) 0) " << nilValue << " (seq.nth ?l 0)))\n";
@@ -33,6 +42,7 @@ void ListEncoding::define(Helper which, const SortFacts &list, const std::string
   case Helper::Tail: {
     const std::string nilValue =
         symbols.freshSymbol(Space::Functions, "tailOfNil_" + list.ident);
+    nilsOf(list).tail = nilValue;
     prelude << "(declare-fun " << nilValue << " () " << list.text << ")\n"
             << "(define-fun " << name << " ((?l " << list.text << ")) " << list.text
             << " (ite (= (seq.len ?l) 0) " << nilValue

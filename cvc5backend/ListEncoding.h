@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Cvc5Backend {
 
@@ -35,6 +36,16 @@ public:
   // The symbol of the helper for the list sort list, defined on first use.
   const std::string &helper(Helper which, const SortFacts &list);
 
+  // The constants that head and tail of the empty list are in the script,
+  // for each list sort with either, in the order defined; a name is empty
+  // where the script has none (head or tail is never applied to a list of
+  // the sort).
+  struct NilValues {
+    CountingPtr<SMTLibAbsyn::Sort> list;
+    std::string head, tail;
+  };
+  const std::vector<NilValues> &nilValues() const { return nils; }
+
   // Notes that the script reads lists (seq.nth needs an option).
   void noteListUse() { options.stringsExp = true; }
 
@@ -46,6 +57,8 @@ private:
   OutputBuffer &prelude;
   ScriptOptions &options;
   std::unordered_map<const SMTLibAbsyn::Sort *, std::array<std::string, kHelpers>> helpers;
+  std::vector<NilValues> nils;
+  NilValues &nilsOf(const SortFacts &list);
 };
 
 } // namespace Cvc5Backend

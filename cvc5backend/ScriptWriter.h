@@ -38,6 +38,13 @@ public:
   // The script without writing it out.
   std::string script();
 
+  // The script's names and sorts, once it is built: what reads a model of
+  // the script back into the benchmark's terms needs them.
+  Encodings &encodingsOfScript() {
+    build();
+    return *encodings;
+  }
+
 private:
   void build();
   void enterInputNames();

@@ -25,6 +25,7 @@ enum class OptionName {
   Translator,
   Converter,
   Jobs,
+  Model,
 };
 
 struct OptionSpec {

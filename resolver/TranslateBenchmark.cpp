@@ -19,8 +19,8 @@ namespace {
 // failure the remaining attributes are only parsed.
 class AttributeTranslation : public BenchmarkReceiver {
 public:
-  AttributeTranslation(Benchmark &benchmark, TranslationObserver *observer)
-      : benchmark(benchmark), observer(observer) {
+  AttributeTranslation(Benchmark &benchmark, TranslationObserver *observer, std::string *warningsTo)
+      : benchmark(benchmark), observer(observer), warningsTo(warningsTo) {
     translator.heldWarnings = &warnings;
     translator.beginAttributes(benchmark);
   }
@@ -48,7 +48,10 @@ public:
 
   // After a complete parse: the held warnings, then the first failure.
   void finish() {
-    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    if (warningsTo)
+      *warningsTo += warnings;
+    else
+      std::fwrite(warnings.data(), 1, warnings.size(), stderr);
     if (failure)
       std::rethrow_exception(failure);
     translator.finishAttributes();
@@ -57,6 +60,7 @@ public:
 private:
   Benchmark &benchmark;
   TranslationObserver *observer;
+  std::string *warningsTo;
   ParseTreeTranslator translator;
   std::string warnings;
   std::exception_ptr failure;
@@ -69,9 +73,9 @@ CountingPtr<Benchmark> translateBenchmark(FILE *input) {
 }
 
 CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer,
-                                          const std::string &inputName) {
+                                          const std::string &inputName, std::string *warnings) {
   CountingPtr<Benchmark> benchmark = new Benchmark();
-  AttributeTranslation translation(*benchmark, observer);
+  AttributeTranslation translation(*benchmark, observer, warnings);
   if (!parseBenchmark(input, translation, inputName))
     throw TranslationException("Parsing failed");
   translation.finish();

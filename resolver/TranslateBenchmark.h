@@ -15,9 +15,11 @@ namespace Resolver {
 // failed" when the input is not a benchmark.
 CountingPtr<Benchmark> translateBenchmark(FILE *input);
 // The same; observer (when not null) hears of every assumption and the
-// formula as they are translated, and inputName is what a read error calls
-// the input.
+// formula as they are translated, inputName is what a read error calls the
+// input, and warnings (when not null) receives the warnings in place of
+// standard error.
 CountingPtr<Benchmark> translateBenchmark(FILE *input, TranslationObserver *observer,
-                                          const std::string &inputName = kStandardInputName);
+                                          const std::string &inputName = kStandardInputName,
+                                          std::string *warnings = nullptr);
 
 } // namespace Resolver

@@ -30,11 +30,14 @@ int millisecondsUntil(Clock::time_point deadline) {
 } // namespace
 
 bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &settings,
-                SignalWatch &watch, std::vector<SolverReport> &reports) {
+                SignalWatch &watch, std::vector<SolverReport> &reports,
+                std::vector<KeptModel> *models) {
   Clock::time_point start = Clock::now();
   Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(settings.timeoutSeconds));
   reports.assign(planned.size(), SolverReport());
+  if (models)
+    models->assign(planned.size(), KeptModel());
   std::vector<std::unique_ptr<SolverRun>> runs(planned.size());
   int arrivals = 0;
 
@@ -49,6 +52,8 @@ bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &setti
       report.note = runs[i]->note;
       report.seconds = secondsBetween(start, Clock::now());
       report.arrival = arrivals;
+      if (models)
+        (*models)[i] = KeptModel{runs[i]->modelOutput, runs[i]->modelComplete};
       definitive = definitive || isDefinitive(report.outcome);
     }
     ++arrivals;
@@ -64,7 +69,8 @@ bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &setti
   for (std::size_t i = 0; i < planned.size(); ++i) {
     reports[i].solver = planned[i].solver;
     try {
-      runs[i] = std::make_unique<SolverRun>(planned[i].solver, planned[i].stages, settings.limits);
+      runs[i] = std::make_unique<SolverRun>(planned[i].solver, planned[i].stages, settings.limits,
+                                            planned[i].keepsModel);
     } catch (const std::system_error &error) {
       reports[i].outcome = Outcome::Error;
       reports[i].note = planned[i].solver + ": cannot start: " + error.code().message();

@@ -142,6 +142,9 @@ std::string take(OptionName name, const std::string &value, Options &options) {
     error = unlessRead(readJobs(value, options.jobs), "--jobs", value,
                        "a number of benchmarks above 0 and at most 1024");
     break;
+  case OptionName::Model:
+    options.model = true;
+    break;
   case OptionName::Format:
     error =
         unlessRead(readFormat(value, options.format), "--format", value, "one of text, tsv, json");
@@ -196,6 +199,10 @@ constexpr OptionSpec kOptions[] = {
      "the solvers started for each benchmark, at least 1), each\n"
      "with its own time and memory limits; the lines still come\n"
      "in the order of the files"},
+    {OptionName::Model, '\0', "model", "",
+     "after each sat answer, the model: the value of every\n"
+     "declared name, as attributes of the input language\n"
+     "(read from cvc5 on the cvc5 target's script, and checked)"},
     {OptionName::Format, '\0', "format", "FORMAT", "text (default), tsv or json"},
     {OptionName::Translator, '\0', "tarnwick", "PATH",
      "the translator (default: beside this program, else on PATH)"},
@@ -236,6 +243,16 @@ sat, unsat, unknown, timeout, error, stopped) and note; json has one object per 
 with the same fields. Lines of many runs therefore join into one table. A note keeps
 every line of a message: joined by " | " in text and tsv, a list of lines in json.
 
+Models (--model): after the line of each sat benchmark, a heading line, which is one of
+  model (checked)
+  model (checked except N quantified formulas over Int)
+  no model: REASON
+  MODEL FAILED: ... (the first false assumption; exit status 6)
+then the model as attribute lines (:extrafuns, :assumption) indented by two spaces,
+which placed before the benchmark's :formula keep it satisfiable. json gives it as the
+field "model" of the benchmark's object; tsv leaves it out (its lines are one table),
+but a failed model still sets the exit status.
+
 Exit status:
   0  every benchmark was answered sat or unsat
   1  a usage error (unknown option, bad value, no file, no solver, no tarnwick),
@@ -244,6 +261,8 @@ Exit status:
   3  some benchmark ended in error
   4  with --check-status, some answer contradicts its benchmark's :status
   5  two solvers gave opposite answers on some benchmark
+  6  with --model, a model makes an assumption or the formula false: a translation,
+     a solver or the reading of the model is wrong
   The highest that applies is the status. On SIGINT, SIGTERM or SIGHUP every solver is
   stopped and the program ends by that signal.
 )",

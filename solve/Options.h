@@ -22,6 +22,8 @@ struct Options {
   bool waitForAll = false;
   bool checkStatus = false;
   unsigned jobs = 0; // benchmarks at once; 0: a core for each solver they start
+  // After each sat answer, the model (solve/ModelRun.h).
+  bool model = false;
   Format format = Format::Text;
   std::string tarnwick; // empty: found beside this program or on PATH
   std::string smt1to2;

@@ -9,13 +9,16 @@
 namespace Solve {
 
 PipeReader::PipeReader(PipeReader &&other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1)), kept(std::move(other.kept)) {}
+    : descriptor(std::exchange(other.descriptor, -1)), keptBytes(other.keptBytes),
+      kept(std::move(other.kept)), cut(other.cut) {}
 
 PipeReader &PipeReader::operator=(PipeReader &&other) noexcept {
   if (this != &other) {
     close();
     descriptor = std::exchange(other.descriptor, -1);
+    keptBytes = other.keptBytes;
     kept = std::move(other.kept);
+    cut = other.cut;
   }
   return *this;
 }
@@ -25,8 +28,9 @@ void PipeReader::drain() {
   while (descriptor >= 0) {
     ssize_t got = ::read(descriptor, buffer, sizeof buffer);
     if (got > 0) {
-      std::size_t room = kKeptBytes - std::min(kKeptBytes, kept.size());
+      std::size_t room = keptBytes - std::min(keptBytes, kept.size());
       kept.append(buffer, std::min(room, static_cast<std::size_t>(got)));
+      cut = cut || static_cast<std::size_t>(got) > room;
       continue;
     }
     if (got < 0 && errno == EINTR)

@@ -20,6 +20,12 @@ public:
   int fd() const { return descriptor; }
   bool isOpen() const { return descriptor >= 0; }
   const std::string &text() const { return kept; }
+  // Whether more arrived than is kept.
+  bool wasCut() const { return cut; }
+
+  // Keeps the first `bytes` of what arrives from now on instead of 64 KiB: for an output
+  // that is read as a whole, such as a model.
+  void keepUpTo(std::size_t bytes) { keptBytes = bytes; }
 
   // Reads all that is there now; at the end of the data, closes the pipe.
   void drain();
@@ -28,7 +34,9 @@ public:
 private:
   static constexpr std::size_t kKeptBytes = 64 * 1024;
   int descriptor;
+  std::size_t keptBytes = kKeptBytes;
   std::string kept;
+  bool cut = false;
 };
 
 } // namespace Solve

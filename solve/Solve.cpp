@@ -7,6 +7,7 @@
 #include "solve/ExpectedStatus.h"
 #include "solve/JobCount.h"
 #include "solve/JobPool.h"
+#include "solve/ModelRun.h"
 #include "solve/Options.h"
 #include "solve/ResultsInOrder.h"
 #include "solve/SolverScope.h"
@@ -93,7 +94,7 @@ struct Plan {
 // and only when a solver asks for it, within the time given. Where there is no script to tell,
 // the solver runs, and its own pipeline reports why.
 Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const std::string &file,
-              double seconds, SignalWatch &watch) {
+              double seconds, SignalWatch &watch, bool models) {
   std::optional<ScriptQuantifiers> quantifiers;
   Plan plan;
   for (const ChosenSolver &c : chosen) {
@@ -107,9 +108,32 @@ Plan planRuns(const std::vector<ChosenSolver> &chosen, const Tools &tools, const
         continue;
       }
     }
-    plan.runs.push_back({c.solver.name, std::move(stages)});
+    bool keepsModel = models && c.solver.target == kModelTarget;
+    if (keepsModel)
+      printModelAfterSat(stages);
+    plan.runs.push_back({c.solver.name, std::move(stages), keepsModel});
   }
   return plan;
+}
+
+// The solver asked for a model when no solver of the model's target answered sat: the first
+// chosen one of that target that runs on every benchmark, else that of the table.
+std::optional<ChosenSolver> modelSolver(const std::vector<ChosenSolver> &chosen,
+                                        const Options &options) {
+  for (const ChosenSolver &c : chosen)
+    if (c.solver.target == kModelTarget && c.solver.scope == Scope::Every)
+      return c;
+  std::vector<Solver> table = knownSolvers();
+  for (const auto &[name, command] : options.solverCommands)
+    findSolver(table, name)->command = commandWords(command);
+  for (const Solver &solver : table) {
+    if (solver.target != kModelTarget || solver.scope != Scope::Every)
+      continue;
+    std::string program = findProgram(solver.command[0]);
+    if (!program.empty())
+      return ChosenSolver{solver, program};
+  }
+  return std::nullopt;
 }
 
 bool needsConverter(const std::vector<ChosenSolver> &chosen) {
@@ -157,17 +181,28 @@ struct Setup {
   Tools tools;
   RunSettings settings;
   bool checkStatus = false;
+  bool models = false;
+  // With models: the solver asked for one when no solver of the model's target answered sat.
+  std::optional<ChosenSolver> asked;
+};
+
+// A benchmark's result, with its model when one was asked for and the answer is sat.
+struct SolvedBenchmark {
+  BenchmarkResult result;
+  std::optional<ModelReport> model;
 };
 
 // One benchmark from its file to its result; none when interrupted, once its solvers are
 // stopped. Safe to run for several benchmarks at once, each with its own watch.
-std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::string &file,
+std::optional<SolvedBenchmark> solveBenchmark(const Setup &setup, const std::string &file,
                                               SignalWatch &watch) {
-  BenchmarkResult result;
+  SolvedBenchmark solved;
+  BenchmarkResult &result = solved.result;
   std::string unreadable = unreadableReason(file);
   if (unreadable.empty()) {
     auto start = std::chrono::steady_clock::now();
-    Plan plan = planRuns(setup.chosen, setup.tools, file, setup.settings.timeoutSeconds, watch);
+    Plan plan = planRuns(setup.chosen, setup.tools, file, setup.settings.timeoutSeconds, watch,
+                         setup.models);
     if (watch.interruption() != 0)
       return std::nullopt;
     // The planning's time counts towards the benchmark's.
@@ -176,12 +211,27 @@ std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::str
     RunSettings left = setup.settings;
     left.timeoutSeconds = std::max(0.0, setup.settings.timeoutSeconds - planning);
     std::vector<SolverReport> reports;
-    if (!runSolvers(plan.runs, left, watch, reports))
+    std::vector<KeptModel> models;
+    if (!runSolvers(plan.runs, left, watch, reports, &models))
       return std::nullopt;
     for (SolverReport &report : reports)
       report.seconds += planning;
     readErrorsAsUnknown(knownSolvers(), reports);
+    std::vector<SolverReport> kept = setup.models ? reports : std::vector<SolverReport>();
     result = judge(file, std::move(reports));
+    if (setup.models && result.answer == Answer::Sat) {
+      RunSettings rest = setup.settings;
+      rest.timeoutSeconds = std::max(
+          0.0, setup.settings.timeoutSeconds -
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      std::optional<PlannedRun> ask;
+      if (setup.asked)
+        ask = PlannedRun{setup.asked->solver.name,
+                         stagesFor(setup.asked->solver, setup.asked->program, setup.tools, file)};
+      solved.model = modelOfAnswer(file, plan.runs, kept, models, ask, rest, watch);
+      if (watch.interruption() != 0)
+        return std::nullopt;
+    }
     if (plan.runs.empty())
       result.note = "not run: " + plan.leftOut;
   } else {
@@ -193,7 +243,7 @@ std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::str
     result.checked = true;
     result.expected = expectedStatusOfFile(file);
   }
-  return result;
+  return solved;
 }
 
 bool writeOut(const std::string &text) {
@@ -241,7 +291,9 @@ int runSolve(int argc, char **argv) {
   if (chosen.empty())
     return usageError("no solver to run");
 
-  Setup setup{chosen, tools, RunSettings(), options.checkStatus};
+  Setup setup{chosen, tools, RunSettings(), options.checkStatus, options.model, std::nullopt};
+  if (options.model)
+    setup.asked = modelSolver(chosen, options);
   setup.settings.timeoutSeconds = options.timeoutSeconds;
   setup.settings.limits.addressSpaceBytes = options.memoryMegabytes << 20;
   setup.settings.limits.cpuSeconds =
@@ -253,18 +305,22 @@ int runSolve(int argc, char **argv) {
     fileWidth = std::max(fileWidth, file.size());
   ResultFormat format(options.format, fileWidth);
   Tally tally;
-  ResultsInOrder results(options.files.size(), [&](const BenchmarkResult &result) {
+  ResultsInOrder<SolvedBenchmark> results(options.files.size(), [&](const SolvedBenchmark &solved) {
+    const BenchmarkResult &result = solved.result;
     if (result.answer == Answer::Conflict)
       note(result.file + ": " + result.note);
     tally.add(result);
-    return writeOut(format.line(result));
+    if (solved.model && solved.model->state == ModelState::Failed)
+      tally.addFailedModel();
+    return writeOut(solved.model ? lineWithModel(options.format, format.line(result), *solved.model)
+                                 : format.line(result));
   });
   unsigned jobs = options.jobs != 0 ? options.jobs : defaultJobs(availableCores(), chosen.size());
   runJobs(options.files.size(), jobs, watch, [&](std::size_t number, SignalWatch &jobWatch) {
     if (jobWatch.interruption() != 0)
       return false;
-    std::optional<BenchmarkResult> result = solveBenchmark(setup, options.files[number], jobWatch);
-    return result && results.add(number, std::move(*result)) && jobWatch.interruption() == 0;
+    std::optional<SolvedBenchmark> solved = solveBenchmark(setup, options.files[number], jobWatch);
+    return solved && results.add(number, std::move(*solved)) && jobWatch.interruption() == 0;
   });
   if (!results.ok()) {
     note("cannot write the results");

@@ -11,6 +11,8 @@ namespace Solve {
 namespace {
 
 const int kNoInput = -1;
+// The most of a model kept; a larger one is reported as cut off.
+constexpr std::size_t kModelBytes = std::size_t{64} << 20;
 
 std::string signalText(int signal) {
   // strsignal may keep its text in one buffer for every thread.
@@ -24,12 +26,15 @@ std::string signalText(int signal) {
 } // namespace
 
 SolverRun::SolverRun(std::string solverName, const std::vector<StageCommand> &stages,
-                     const ResourceLimits &limits)
+                     const ResourceLimits &limits, bool keepsModel)
     : solver(std::move(solverName)), solverProgram(stages.back().argv[0]),
-      memoryLimitBytes(stages.back().limited ? limits.addressSpaceBytes : 0) {
+      memoryLimitBytes(stages.back().limited ? limits.addressSpaceBytes : 0),
+      keepsModel(keepsModel) {
   for (const StageCommand &stage : stages)
     stageNames.push_back(stage.name);
   group = std::make_unique<ProcessGroup>(stages, kNoInput, limits);
+  if (keepsModel)
+    group->output.keepUpTo(kModelBytes);
 }
 
 void SolverRun::watch(std::vector<pollfd> &fds, std::vector<PipeReader *> &readers) {
@@ -59,6 +64,9 @@ void SolverRun::update() {
 
   for (std::size_t i = 0; i < group->size(); ++i) {
     Verdict verdict = verdictOf(i);
+    // The model follows the answer: a sat is taken once all of it is there.
+    if (keepsModel && verdict.outcome == Outcome::Sat && !group->end(i).ended)
+      return;
     if (verdict.outcome != Outcome::Running)
       return decide(verdict.outcome, verdict.note);
     // A stage that still runs may yet fail, and its failure would be the cause.
@@ -136,6 +144,12 @@ Verdict SolverRun::verdictAtSolverEnd() const {
 void SolverRun::end(Outcome imposed, const std::string &reason) {
   if (!running())
     return;
+  // A sat that waits for its model is an answer all the same.
+  if (keepsModel && imposed != Outcome::Timeout) {
+    Verdict verdict = verdictOf(group->size() - 1);
+    if (verdict.outcome == Outcome::Sat)
+      return decide(verdict.outcome, verdict.note);
+  }
   if (imposed == Outcome::Timeout) {
     for (std::size_t i = 0; i < group->size(); ++i) {
       Verdict verdict = verdictOf(i);
@@ -149,6 +163,11 @@ void SolverRun::end(Outcome imposed, const std::string &reason) {
 void SolverRun::decide(Outcome decided, std::string reason) {
   outcome = decided;
   note = std::move(reason);
+  if (keepsModel && decided == Outcome::Sat) {
+    std::size_t last = group->size() - 1;
+    modelOutput = group->output.text();
+    modelComplete = group->end(last).ended && !group->output.wasCut();
+  }
   group->stop();
 }
 

@@ -23,12 +23,17 @@ namespace Solve {
 class SolverRun {
 public:
   // Throws std::system_error when the pipeline cannot be started.
+  // keepsModel: the solver prints a model after sat, and a sat answer is decided only once
+  // the solver has ended, so that the whole model is read.
   SolverRun(std::string solver, const std::vector<StageCommand> &stages,
-            const ResourceLimits &limits);
+            const ResourceLimits &limits, bool keepsModel = false);
 
   const std::string solver;
   Outcome outcome = Outcome::Running;
   std::string note; // lines separated by line ends
+  // With keepsModel, after sat: the solver's output, and whether it is all there.
+  std::string modelOutput;
+  bool modelComplete = false;
 
   bool running() const { return outcome == Outcome::Running; }
 
@@ -56,6 +61,7 @@ private:
   std::vector<std::string> stageNames;
   std::string solverProgram;
   std::uint64_t memoryLimitBytes;
+  bool keepsModel;
   // Held by pointer: a started group never moves.
   std::unique_ptr<ProcessGroup> group;
 };

@@ -10,6 +10,8 @@ void Tally::add(const BenchmarkResult &result) {
 }
 
 ExitStatus Tally::exitStatus() const {
+  if (failedModels > 0)
+    return ExitStatus::ModelFailed;
   if (count(Answer::Conflict) > 0)
     return ExitStatus::Conflict;
   if (wrong > 0)

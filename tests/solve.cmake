@@ -18,4 +18,11 @@ if(TARGET tarnwick-solve AND TARGET smt1to2)
             --bin-dir $<TARGET_FILE_DIR:tarnwick-solve>)
   set_tests_properties(solve_corpus PROPERTIES LABELS "solver;slow" SKIP_RETURN_CODE 77
                        TIMEOUT 600)
+  # --model: failed and unreadable models from a stand-in, and the corpus's sat benchmarks,
+  # whose models placed before their :formula keep them sat (tests/solve/model.py).
+  add_test(NAME solve_models
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/solve/model.py
+            --bin-dir $<TARGET_FILE_DIR:tarnwick-solve>)
+  set_tests_properties(solve_models PROPERTIES LABELS "solver;slow" SKIP_RETURN_CODE 77
+                       TIMEOUT 600)
 endif()

@@ -20,13 +20,13 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_EQ(plain.memoryMegabytes, 4096u);
   EXPECT_TRUE(plain.solvers.empty());
   EXPECT_EQ(plain.format, Format::Text);
-  EXPECT_FALSE(plain.waitForAll || plain.checkStatus);
+  EXPECT_FALSE(plain.waitForAll || plain.checkStatus || plain.model);
   EXPECT_EQ(plain.jobs, 0u);
 
   auto parsed =
       parseOptions({"--timeout", "0.5", "a.smt", "--memory=0", "--solvers", "cvc5,z3,cvc5",
                     "--format=json", "--all", "--check-status", "--tarnwick", "t", "--smt1to2=c",
-                    "--solver-command", "z3=fake answer sat", "--jobs", "3", "b.smt"});
+                    "--solver-command", "z3=fake answer sat", "--jobs", "3", "b.smt", "--model"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const Options &o = parsed.options;
   EXPECT_EQ(o.files, (std::vector<std::string>{"a.smt", "b.smt"}));
@@ -34,7 +34,7 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_EQ(o.memoryMegabytes, 0u);
   EXPECT_EQ(o.solvers, (std::vector<std::string>{"cvc5", "z3"}));
   EXPECT_EQ(o.format, Format::Json);
-  EXPECT_TRUE(o.waitForAll && o.checkStatus);
+  EXPECT_TRUE(o.waitForAll && o.checkStatus && o.model);
   EXPECT_EQ(o.tarnwick, "t");
   EXPECT_EQ(o.smt1to2, "c");
   EXPECT_EQ(o.jobs, 3u);
@@ -127,9 +127,10 @@ TEST(Options, UsageErrors) {
 
 TEST(Options, HelpNamesEveryOptionAndExitStatus) {
   std::string help = Solve::helpText();
-  for (const char *word : {"--timeout", "--memory", "--solvers", "--solver-command", "--all",
-                           "--check-status", "--format", "--jobs", "--tarnwick", "--smt1to2",
-                           "--help", "--version", "conflict", "\n  5  "})
+  for (const char *word :
+       {"--timeout", "--memory", "--solvers", "--solver-command", "--all", "--check-status",
+        "--format", "--jobs", "--tarnwick", "--smt1to2", "--help", "--version", "--model",
+        "conflict", "\n  5  ", "\n  6  ", "MODEL FAILED"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   for (const Solve::Solver &solver : Solve::knownSolvers())
     EXPECT_NE(help.find(solver.name), std::string::npos) << solver.name;

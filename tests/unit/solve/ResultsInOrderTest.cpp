@@ -7,19 +7,13 @@
 
 namespace {
 
-using Solve::BenchmarkResult;
-using Solve::ResultsInOrder;
-
-BenchmarkResult named(const std::string &file) {
-  BenchmarkResult result;
-  result.file = file;
-  return result;
-}
+// A benchmark's result here is its file's name.
+using Results = Solve::ResultsInOrder<std::string>;
 
 TEST(ResultsInOrder, EachWrittenOnceAllBeforeItHaveCome) {
   std::vector<std::string> written;
-  ResultsInOrder results(4, [&](const BenchmarkResult &r) {
-    written.push_back(r.file);
+  Results results(4, [&](const std::string &file) {
+    written.push_back(file);
     return true;
   });
   // (the benchmark that ends, the files written by then)
@@ -27,7 +21,7 @@ TEST(ResultsInOrder, EachWrittenOnceAllBeforeItHaveCome) {
       {2, {}}, {0, {"a"}}, {3, {"a"}}, {1, {"a", "b", "c", "d"}}};
   const char *files[] = {"a", "b", "c", "d"};
   for (const auto &[number, expected] : steps) {
-    EXPECT_TRUE(results.add(number, named(files[number])));
+    EXPECT_TRUE(results.add(number, files[number]));
     EXPECT_EQ(written, expected) << "after " << files[number];
   }
   EXPECT_TRUE(results.ok());
@@ -35,13 +29,13 @@ TEST(ResultsInOrder, EachWrittenOnceAllBeforeItHaveCome) {
 
 TEST(ResultsInOrder, NothingMoreAfterAWriteFails) {
   std::vector<std::string> written;
-  ResultsInOrder results(3, [&](const BenchmarkResult &r) {
-    written.push_back(r.file);
-    return r.file != "a";
+  Results results(3, [&](const std::string &file) {
+    written.push_back(file);
+    return file != "a";
   });
-  EXPECT_TRUE(results.add(1, named("b")));
-  EXPECT_FALSE(results.add(0, named("a")));
-  EXPECT_FALSE(results.add(2, named("c")));
+  EXPECT_TRUE(results.add(1, "b"));
+  EXPECT_FALSE(results.add(0, "a"));
+  EXPECT_FALSE(results.add(2, "c"));
   EXPECT_EQ(written, std::vector<std::string>{"a"});
   EXPECT_FALSE(results.ok());
 }

@@ -1,0 +1,36 @@
+#include "cvc5model/Cvc5Translation.h"
+
+#include "resolver/TranslateBenchmark.h"
+#include "resolver/TranslationException.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace Cvc5Model {
+
+Cvc5Translation translateForModel(const std::string &file) {
+  std::FILE *input = std::fopen(file.c_str(), "rb");
+  if (!input)
+    throw std::runtime_error("cannot open " + file + ": " + std::generic_category().message(errno));
+  Cvc5Translation translation;
+  try {
+    // The warnings were shown when the benchmark was translated for its solvers.
+    std::string warnings;
+    translation.benchmark = Resolver::translateBenchmark(input, nullptr, file, &warnings);
+    std::fclose(input);
+    input = nullptr;
+    translation.writer =
+        std::make_unique<Cvc5Backend::ScriptWriter>(nullptr, translation.benchmark);
+    translation.writer->encodingsOfScript();
+  } catch (const Resolver::TranslationException &error) {
+    if (input)
+      std::fclose(input);
+    throw std::runtime_error(std::string("the translation failed: ") + error.what());
+  }
+  return translation;
+}
+
+} // namespace Cvc5Model
