@@ -1,5 +1,6 @@
 #include "backend/NameMangler.h"
 
+#include "converter/Smt2Names.h"
 #include "driver/NameTableSerial.h"
 
 #include <array>
@@ -76,16 +77,20 @@ std::string sanitisedIdentifier(std::string_view name) {
 NameMangler::NameMangler() : serial(newNameTableSerial()) {}
 
 const std::string &NameMangler::mangle(const std::string &name) {
-  Entry &entry = names.tryEmplace(name).first->value;
+  const bool valid = isValidIdentifier(name) && !isReservedIdentifier(name);
+  return enter(name, valid ? name : "preproc_" + sanitiseName(name));
+}
+
+const std::string &NameMangler::enter(const std::string &key, const std::string &base) {
+  Entry &entry = names.tryEmplace(key).first->value;
   if (entry.named)
     return entry.identifier;
   // A valid name that another name's generated identifier already took is
   // numbered on itself, so two names never share an identifier.
-  const bool valid = isValidIdentifier(name) && !isReservedIdentifier(name);
-  const std::string base = valid ? name : "preproc_" + sanitiseName(name);
+  const bool own = base == key;
   // Candidates base, base_0, base_1, ...: the first that no name holds.
   // Entries stay where they are while the table grows.
-  Entry *candidate = valid ? &entry : &names.tryEmplace(base).first->value;
+  Entry *candidate = own ? &entry : &names.tryEmplace(base).first->value;
   std::string identifier = base;
   for (unsigned long counter = 0; candidate->taken; ++counter) {
     identifier = base + "_" + std::to_string(counter);
@@ -140,8 +145,15 @@ const std::string &NameMangler::sortName(const CountingPtr<SMTLibAbsyn::Sort> &s
     for (auto arg = current->args.rbegin(); arg != current->args.rend(); ++arg)
       stack.emplace_back(arg->get(), true);
   }
+  std::string identifier = text.str();
+  // A sort named as a formula word (and, true, ite, ...) is fine in the input, where a sort
+  // stands only where a sort is expected, but no reader of the output takes it. The key,
+  // with a character no input name has, keeps it apart from the core operation's name.
+  if (Converter::isSmt1Word(identifier))
+    identifier = enter(identifier + '\n', "preproc_" + identifier);
   // The map's nodes stay where they are, and its key keeps the sort alive.
-  return sortNames.emplace(sort.get(), std::make_pair(sort, text.str())).first->second.second;
+  return sortNames.emplace(sort.get(), std::make_pair(sort, std::move(identifier)))
+      .first->second.second;
 }
 
 } // namespace SMTBackend

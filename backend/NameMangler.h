@@ -58,6 +58,8 @@ public:
   void prefetch(const std::string &name) const { names.prefetch(name); }
 
 private:
+  // The identifier of key: base, or base numbered when another key holds base.
+  const std::string &enter(const std::string &key, const std::string &base);
   // Distinct for every table of the process, never 0.
   const std::uint64_t serial;
   // Hashed: every printed name is looked up here, and an ordered map's string

@@ -73,6 +73,24 @@ TEST(NameMangler, NamesAndSorts) {
   EXPECT_EQ(out.str(), "preproc_f_g_7_0 Set_preproc_El_em");
 }
 
+// A sort named as a formula word is renamed, while the word itself, as a core operation's
+// name, stays; a user name already holding the new identifier keeps it.
+TEST(NameMangler, SortNamedAsFormulaWord) {
+  NameMangler mangler;
+  EXPECT_EQ(mangler.mangle("preproc_ite"), "preproc_ite");
+  const std::vector<std::pair<std::string, std::string>> cases = {{"and", "preproc_and"},
+                                                                  {"true", "preproc_true"},
+                                                                  {"ite", "preproc_ite_0"},
+                                                                  {"distinct", "preproc_distinct"},
+                                                                  {"And", "And"}};
+  for (const auto &[name, expected] : cases)
+    EXPECT_EQ(mangler.sortName(Sort::make(new SortCtor(name, 0))), expected) << "sort " << name;
+  EXPECT_EQ(mangler.mangle("and"), "and");
+  EXPECT_EQ(
+      mangler.sortName(Sort::make(new SortCtor("Set", 1), Sort::make(new SortCtor("and", 0)))),
+      "Set_and");
+}
+
 // A function symbol remembers its identifier per table: another table
 // that gave the name a different identifier answers with its own.
 TEST(NameMangler, FunctionNameIsRememberedPerTable) {
