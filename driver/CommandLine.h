@@ -24,6 +24,7 @@ enum class OptionName {
   Format,
   Translator,
   Converter,
+  Jobs,
 };
 
 struct OptionSpec {

@@ -10,15 +10,6 @@ template <class T> struct SinglyLinkedList : public RefCounted {
   SinglyLinkedList(const T &head, const CountingPtr<SinglyLinkedList> &tail)
       : head(head), tail(tail) {}
 
-  // No bounds check: callers index by de Bruijn index, which is always
-  // below the number of enclosing binders.
-  CountingPtr<SinglyLinkedList> nth(std::size_t n) {
-    SinglyLinkedList *node = this;
-    while (n-- > 0)
-      node = node->tail.get();
-    return CountingPtr<SinglyLinkedList>(node);
-  }
-
   static std::size_t length(const CountingPtr<SinglyLinkedList> &list) {
     std::size_t count = 0;
     for (SinglyLinkedList *node = list.get(); node; node = node->tail.get())

@@ -174,8 +174,9 @@ solve_one() {
     printf '%s\terror\t-\t-\t-\t-\t-\tno scratch file for the job on %s\n' "$file" "${PARALLEL_SSHLOGIN:-:}"
     return
   }
-  # --format last, so that it wins over one among the options.
-  line=$("$solver" "$@" --format tsv -- "$file" 2>"$errors")
+  # --format and --jobs last, so that they win over one among the options: GNU parallel
+  # already runs the jobs side by side.
+  line=$("$solver" "$@" --format tsv --jobs 1 -- "$file" 2>"$errors")
   status=$?
   if [ -n "$line" ]; then
     printf '%s\n' "$line"

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -104,8 +103,8 @@ bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &setti
         run->watch(fds, readers);
     if (::poll(fds.data(), fds.size(), millisecondsUntil(deadline)) < 0 && errno != EINTR) {
       // Unwatched, the solvers would run on until the CPU-time limit.
-      std::string reason =
-          std::string("tarnwick-solve: cannot watch the solvers: poll: ") + std::strerror(errno);
+      std::string reason = std::string("tarnwick-solve: cannot watch the solvers: poll: ") +
+                           std::generic_category().message(errno);
       for (auto &run : runs)
         if (run)
           run->end(Outcome::Error, reason);

@@ -1,10 +1,31 @@
 #include "solve/ExpectedStatus.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace Solve {
 
 namespace {
+
+constexpr std::string_view kStatusKeyword = ":status";
+
+struct StatusWord {
+  std::string_view word;
+  ExpectedStatus status;
+};
+constexpr StatusWord kStatusWords[] = {
+    {"sat", ExpectedStatus::Sat},
+    {"unsat", ExpectedStatus::Unsat},
+    {"unknown", ExpectedStatus::Unknown},
+};
+
+constexpr std::size_t longestWordOfInterest() {
+  std::size_t longest = kStatusKeyword.size();
+  for (const StatusWord &value : kStatusWords)
+    longest = std::max(longest, value.word.size());
+  return longest;
+}
 
 // Splits the text into words (runs of characters that are neither white space nor
 // parentheses) and looks for ":status" followed by its value.
@@ -68,7 +89,8 @@ private:
         place = Place::UserValue;
       return decided;
     }
-    // Words longer than any of interest are not kept.
+    // Of a word longer than any of interest, one character more is kept, so
+    // that it still equals none of them.
     if (word.size() <= kLongestWord)
       word += c;
     return false;
@@ -80,20 +102,17 @@ private:
       return false;
     bool decided = false;
     if (afterKeyword) {
-      if (word == "sat")
-        status = ExpectedStatus::Sat;
-      else if (word == "unsat")
-        status = ExpectedStatus::Unsat;
-      else if (word == "unknown")
-        status = ExpectedStatus::Unknown;
+      for (const StatusWord &value : kStatusWords)
+        if (word == value.word)
+          status = value.status;
       decided = true;
     }
-    afterKeyword = word == ":status";
+    afterKeyword = word == kStatusKeyword;
     word.clear();
     return decided;
   }
 
-  static constexpr std::size_t kLongestWord = 8;
+  static constexpr std::size_t kLongestWord = longestWordOfInterest();
   Place place = Place::Word;
   std::string word;
   bool afterKeyword = false;

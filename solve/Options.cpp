@@ -16,6 +16,8 @@ namespace {
 // The longest limits accepted: a day, and a mebibyte short of what 64 bits of bytes hold.
 constexpr double kLongestTimeout = 86400;
 constexpr std::uint64_t kLargestMemory = (std::uint64_t{1} << 44) - 1;
+// Far more than the descriptors of a process allow solvers for.
+constexpr unsigned kMostJobs = 1024;
 
 bool readSeconds(const std::string &text, double &seconds) {
   if (text.empty())
@@ -37,6 +39,16 @@ bool readMegabytes(const std::string &text, std::uint64_t &megabytes) {
   if (errno != 0 || value > kLargestMemory)
     return false;
   megabytes = value;
+  return true;
+}
+
+bool readJobs(const std::string &text, unsigned &jobs) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
+  if (value == 0 || value > kMostJobs)
+    return false;
+  jobs = static_cast<unsigned>(value);
   return true;
 }
 
@@ -126,6 +138,10 @@ std::string take(OptionName name, const std::string &value, Options &options) {
   case OptionName::CheckStatus:
     options.checkStatus = true;
     break;
+  case OptionName::Jobs:
+    error = unlessRead(readJobs(value, options.jobs), "--jobs", value,
+                       "a number of benchmarks above 0 and at most 1024");
+    break;
   case OptionName::Format:
     error =
         unlessRead(readFormat(value, options.format), "--format", value, "one of text, tsv, json");
@@ -172,6 +188,11 @@ constexpr OptionSpec kOptions[] = {
      "the first answer, so that every disagreement is seen"},
     {OptionName::CheckStatus, '\0', "check-status", "",
      "compare each answer with the benchmark's :status"},
+    {OptionName::Jobs, '\0', "jobs", "N",
+     "solve N benchmarks at once (default: the cores divided by\n"
+     "the solvers started for each benchmark, at least 1), each\n"
+     "with its own time and memory limits; the lines still come\n"
+     "in the order of the files"},
     {OptionName::Format, '\0', "format", "FORMAT", "text (default), tsv or json"},
     {OptionName::Translator, '\0', "tarnwick", "PATH",
      "the translator (default: beside this program, else on PATH)"},

@@ -21,6 +21,7 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> solverCommands; // name, command text
   bool waitForAll = false;
   bool checkStatus = false;
+  unsigned jobs = 0; // benchmarks at once; 0: a core for each solver they start
   Format format = Format::Text;
   std::string tarnwick; // empty: found beside this program or on PATH
   std::string smt1to2;

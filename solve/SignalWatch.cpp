@@ -1,10 +1,13 @@
 #include "solve/SignalWatch.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,31 +18,39 @@ namespace {
 
 constexpr int kWatched[] = {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
-int wakeRead = -1;
-int wakeWrite = -1;
-volatile std::sig_atomic_t stopSignal = 0;
+// The write end of each live watch's pipe, plus one: 0 marks a free slot. The handler reads
+// them without a lock, which it may not take.
+std::atomic<int> wakeWrites[SignalWatch::kMostWatches];
+// Handlers between their first and last look at wakeWrites: a watch that goes closes its pipe
+// only once none is, so that no handler writes to a number the pipe no longer holds.
+std::atomic<int> handlersRunning{0};
+std::atomic<int> stopSignal{0};
+
+// Taken by the watches as they come and go, never by the handler.
+std::mutex registry;
+int liveWatches = 0;
 struct sigaction previous[sizeof kWatched / sizeof kWatched[0]];
+
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs lock-free atomics");
 
 extern "C" void onSignal(int signal) {
   int saved = errno;
-  if (signal != SIGCHLD && stopSignal == 0)
-    stopSignal = signal;
+  int none = 0;
+  if (signal != SIGCHLD)
+    stopSignal.compare_exchange_strong(none, signal);
+  handlersRunning.fetch_add(1);
   char byte = 0;
-  ssize_t ignored = ::write(wakeWrite, &byte, 1);
-  (void)ignored;
+  for (const std::atomic<int> &slot : wakeWrites)
+    if (int end = slot.load(); end != 0) {
+      ssize_t ignored = ::write(end - 1, &byte, 1);
+      (void)ignored;
+    }
+  handlersRunning.fetch_sub(1);
   errno = saved;
 }
 
-} // namespace
-
-SignalWatch::SignalWatch() {
-  int ends[2];
-  // No child inherits it; neither end waits, so that a handler never blocks on a full pipe.
-  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    throw std::system_error(errno, std::generic_category(), "pipe");
-  wakeRead = ends[0];
-  wakeWrite = ends[1];
-  stopSignal = 0;
+void install() {
+  stopSignal.store(0);
   for (std::size_t i = 0; i < sizeof kWatched / sizeof kWatched[0]; ++i) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
@@ -52,16 +63,42 @@ SignalWatch::SignalWatch() {
   }
 }
 
-SignalWatch::~SignalWatch() {
+void restore() {
   for (std::size_t i = 0; i < sizeof kWatched / sizeof kWatched[0]; ++i)
     ::sigaction(kWatched[i], &previous[i], nullptr);
-  ::close(wakeRead);
-  ::close(wakeWrite);
-  wakeRead = wakeWrite = -1;
 }
 
-int SignalWatch::fd() const {
-  return wakeRead;
+} // namespace
+
+SignalWatch::SignalWatch() {
+  std::lock_guard<std::mutex> hold(registry);
+  int free = 0;
+  while (free < kMostWatches && wakeWrites[free].load() != 0)
+    ++free;
+  if (free == kMostWatches)
+    throw std::system_error(EMFILE, std::generic_category(), "signal watch");
+  int ends[2];
+  // No child inherits it; neither end waits, so that a handler never blocks on a full pipe.
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw std::system_error(errno, std::generic_category(), "pipe");
+  wakeRead = ends[0];
+  wakeWrite = ends[1];
+  slot = free;
+  wakeWrites[slot].store(wakeWrite + 1);
+  if (liveWatches++ == 0)
+    install();
+}
+
+SignalWatch::~SignalWatch() {
+  std::lock_guard<std::mutex> hold(registry);
+  wakeWrites[slot].store(0);
+  // A handler that began before the store may still hold the old number; it ends soon.
+  while (handlersRunning.load() != 0)
+    std::this_thread::yield();
+  ::close(wakeRead);
+  ::close(wakeWrite);
+  if (--liveWatches == 0)
+    restore();
 }
 
 void SignalWatch::clear() {
@@ -71,11 +108,11 @@ void SignalWatch::clear() {
 }
 
 int SignalWatch::interruption() const {
-  return stopSignal;
+  return stopSignal.load();
 }
 
 void SignalWatch::endByInterruption() {
-  int signal = stopSignal;
+  int signal = stopSignal.load();
   struct sigaction standard;
   std::memset(&standard, 0, sizeof standard);
   standard.sa_handler = SIG_DFL;

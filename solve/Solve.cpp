@@ -1,21 +1,23 @@
 #include "solve/Solve.h"
 
+#include "driver/Version.h"
 #include "solve/BenchmarkRun.h"
 #include "solve/BoundedQuantifierProbe.h"
 #include "solve/ExecutableSearch.h"
 #include "solve/ExpectedStatus.h"
-#include "solve/TargetProbe.h"
+#include "solve/JobCount.h"
+#include "solve/JobPool.h"
 #include "solve/Options.h"
+#include "solve/ResultsInOrder.h"
 #include "solve/SolverTable.h"
 #include "solve/Tally.h"
-#include "driver/Version.h"
+#include "solve/TargetProbe.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -135,7 +137,7 @@ bool locateTool(const std::string &name, const std::string &given, std::string &
 std::string unreadableReason(const std::string &file) {
   int fd = ::open(file.c_str(), O_RDONLY);
   if (fd < 0)
-    return "cannot open " + file + ": " + std::strerror(errno);
+    return "cannot open " + file + ": " + std::generic_category().message(errno);
   struct stat status;
   bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
   ::close(fd);
@@ -149,6 +151,51 @@ ExpectedStatus expectedStatusOfFile(const std::string &file) {
   ExpectedStatus status = readExpectedStatus(input);
   std::fclose(input);
   return status;
+}
+
+// What every benchmark of a run is solved with.
+struct Setup {
+  const std::vector<ChosenSolver> &chosen;
+  Tools tools;
+  RunSettings settings;
+  bool checkStatus = false;
+};
+
+// One benchmark from its file to its result; none when interrupted, once its solvers are
+// stopped. Safe to run for several benchmarks at once, each with its own watch.
+std::optional<BenchmarkResult> solveBenchmark(const Setup &setup, const std::string &file,
+                                              SignalWatch &watch) {
+  BenchmarkResult result;
+  std::string unreadable = unreadableReason(file);
+  if (unreadable.empty()) {
+    auto start = std::chrono::steady_clock::now();
+    Plan plan = planRuns(setup.chosen, setup.tools, file, setup.settings.timeoutSeconds, watch);
+    if (watch.interruption() != 0)
+      return std::nullopt;
+    // The planning's time counts towards the benchmark's.
+    double planning =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RunSettings left = setup.settings;
+    left.timeoutSeconds = std::max(0.0, setup.settings.timeoutSeconds - planning);
+    std::vector<SolverReport> reports;
+    if (!runSolvers(plan.runs, left, watch, reports))
+      return std::nullopt;
+    for (SolverReport &report : reports)
+      report.seconds += planning;
+    result = judge(file, std::move(reports));
+    if (plan.runs.empty())
+      result.note =
+          "not run: " + plan.leftOut + " only where the cvc5 script's only quantifiers are bounded";
+  } else {
+    result.file = file;
+    result.answer = Answer::Error;
+    result.note = unreadable;
+  }
+  if (setup.checkStatus && unreadable.empty()) {
+    result.checked = true;
+    result.expected = expectedStatusOfFile(file);
+  }
+  return result;
 }
 
 bool writeOut(const std::string &text) {
@@ -196,58 +243,37 @@ int runSolve(int argc, char **argv) {
   if (chosen.empty())
     return usageError("no solver to run");
 
-  RunSettings settings;
-  settings.timeoutSeconds = options.timeoutSeconds;
-  settings.limits.addressSpaceBytes = options.memoryMegabytes << 20;
-  settings.limits.cpuSeconds = static_cast<std::uint64_t>(std::ceil(options.timeoutSeconds)) + 5;
-  settings.waitForAll = options.waitForAll;
+  Setup setup{chosen, tools, RunSettings(), options.checkStatus};
+  setup.settings.timeoutSeconds = options.timeoutSeconds;
+  setup.settings.limits.addressSpaceBytes = options.memoryMegabytes << 20;
+  setup.settings.limits.cpuSeconds =
+      static_cast<std::uint64_t>(std::ceil(options.timeoutSeconds)) + 5;
+  setup.settings.waitForAll = options.waitForAll;
 
   std::size_t fileWidth = 0;
   for (const std::string &file : options.files)
     fileWidth = std::max(fileWidth, file.size());
   ResultFormat format(options.format, fileWidth);
   Tally tally;
-  for (const std::string &file : options.files) {
-    BenchmarkResult result;
-    std::string unreadable = unreadableReason(file);
-    if (unreadable.empty()) {
-      auto start = std::chrono::steady_clock::now();
-      Plan plan = planRuns(chosen, tools, file, settings.timeoutSeconds, watch);
-      if (watch.interruption() != 0)
-        watch.endByInterruption();
-      // The planning's time counts towards the benchmark's.
-      double planning =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      RunSettings left = settings;
-      left.timeoutSeconds = std::max(0.0, settings.timeoutSeconds - planning);
-      std::vector<SolverReport> reports;
-      if (!runSolvers(plan.runs, left, watch, reports))
-        watch.endByInterruption();
-      for (SolverReport &report : reports)
-        report.seconds += planning;
-      result = judge(file, std::move(reports));
-      if (plan.runs.empty())
-        result.note = "not run: " + plan.leftOut +
-                      " only where the cvc5 script's only quantifiers are bounded";
-    } else {
-      result.file = file;
-      result.answer = Answer::Error;
-      result.note = unreadable;
-    }
-    if (options.checkStatus && unreadable.empty()) {
-      result.checked = true;
-      result.expected = expectedStatusOfFile(file);
-    }
+  ResultsInOrder results(options.files.size(), [&](const BenchmarkResult &result) {
     if (result.answer == Answer::Conflict)
-      note(file + ": " + result.note);
+      note(result.file + ": " + result.note);
     tally.add(result);
-    if (!writeOut(format.line(result))) {
-      note("cannot write the results");
-      return static_cast<int>(ExitStatus::UsageError);
-    }
-    if (watch.interruption() != 0)
-      watch.endByInterruption();
+    return writeOut(format.line(result));
+  });
+  unsigned jobs = options.jobs != 0 ? options.jobs : defaultJobs(availableCores(), chosen.size());
+  runJobs(options.files.size(), jobs, watch, [&](std::size_t number, SignalWatch &jobWatch) {
+    if (jobWatch.interruption() != 0)
+      return false;
+    std::optional<BenchmarkResult> result = solveBenchmark(setup, options.files[number], jobWatch);
+    return result && results.add(number, std::move(*result)) && jobWatch.interruption() == 0;
+  });
+  if (!results.ok()) {
+    note("cannot write the results");
+    return static_cast<int>(ExitStatus::UsageError);
   }
+  if (watch.interruption() != 0)
+    watch.endByInterruption();
   if (!writeOut(format.summary(tally, options.checkStatus))) {
     note("cannot write the results");
     return static_cast<int>(ExitStatus::UsageError);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 namespace Solve {
 
@@ -12,6 +13,9 @@ namespace {
 const int kNoInput = -1;
 
 std::string signalText(int signal) {
+  // strsignal may keep its text in one buffer for every thread.
+  static std::mutex strsignalLock;
+  std::lock_guard<std::mutex> hold(strsignalLock);
   const char *description = ::strsignal(signal);
   return "signal " + std::to_string(signal) +
          (description ? std::string(" (") + description + ")" : "");

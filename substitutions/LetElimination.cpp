@@ -188,7 +188,7 @@ eliminateLets(const CountingPtr<Expression> &expression,
   LetEliminationPostVisitor post(pre.stack);
   // The enclosing variables map to themselves.
   const LetScope root = enclosing.empty() ? pre.stack.substitutedScope(LetScope{}, {})
-                                          : pre.stack.keptScope(LetScope{}, enclosing);
+                                          : pre.stack.aroundScope(enclosing);
   return Visitors::traverse(expression, root, pre, post);
 }
 

@@ -11,21 +11,43 @@ using SMTLibAbsyn::Variable;
 LetStack::Arrays *LetStack::spare = nullptr;
 
 LetStack::LetStack()
-    : arrays(spare ? spare : new Arrays()), slots(arrays->slots), owners(arrays->owners) {
+    : arrays(spare ? spare : new Arrays()), slots(arrays->slots), owners(arrays->owners),
+      around(arrays->around) {
   spare = nullptr;
 }
 
 LetStack::~LetStack() {
   // Arrays grown large are freed rather than kept; entries are dropped
   // either way, so that no expression outlives its pass here.
+  // (Clearing the map costs its buckets, which a large one keeps.)
   constexpr std::size_t largestKept = std::size_t(1) << 12;
-  if (spare || slots.capacity() > largestKept) {
+  if (spare || slots.capacity() > largestKept || around.bucket_count() > largestKept) {
     delete arrays;
     return;
   }
   slots.clear();
   owners.clear();
+  around.clear();
   spare = arrays;
+}
+
+LetScope LetStack::aroundScope(const std::vector<CountingPtr<Sort>> &sorts) {
+  LetScope scope = keptScope(LetScope{}, sorts);
+  aroundSorts = &sorts;
+  aroundCount = scope.length;
+  return scope;
+}
+
+LetBinding &LetStack::aroundEntry(std::int32_t position) {
+  // As write makes the entries of a kept frame; the around frame's depth
+  // is its length.
+  auto [entry, made] = around.try_emplace(position);
+  if (made) {
+    entry->second.selfSort = (*aroundSorts)[static_cast<std::size_t>(position)].get();
+    entry->second.selfIndex = aroundCount - 1 - position;
+    entry->second.depth = aroundCount;
+  }
+  return entry->second;
 }
 
 LetScope LetStack::keptScope(const LetScope &under, const std::vector<CountingPtr<Sort>> &sorts) {
@@ -57,7 +79,7 @@ LetScope LetStack::substitutedScope(const LetScope &under,
 }
 
 void LetStack::write(const LetScope &scope) {
-  const auto length = static_cast<std::size_t>(scope.length);
+  const auto length = static_cast<std::size_t>(scope.length - aroundCount);
   if (slots.size() < length) {
     slots.resize(length);
     owners.resize(length);

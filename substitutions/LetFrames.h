@@ -3,6 +3,7 @@
 #include "absyn/Expression.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Substitutions {
@@ -24,6 +25,11 @@ namespace Substitutions {
 // environment inside it extends the scope's own and writes only above it,
 // so once written a frame stays in place until its scope is left and is
 // never needed again after that.
+//
+// The variables of the binders around the expression (aroundScope) are the
+// bottom frame, but are not written: their entries are made when a use
+// first asks for one, so that a pass over a small expression under a wide
+// binder costs nothing per variable it does not use.
 
 // What replaces one variable: the expression that a variable is replaced
 // by, written in the scope of `depth` variables of binders that stay. It is
@@ -73,6 +79,10 @@ public:
   LetStack &operator=(const LetStack &) = delete;
   ~LetStack();
 
+  // The environment of the variables of the binders around the expression,
+  // which stay, of these sorts (the outermost first); the root's scope,
+  // made before any other. sorts must outlive the pass.
+  LetScope aroundScope(const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
   // under extended by the variables of a binder that stays, of these sorts.
   LetScope keptScope(const LetScope &under,
                      const std::vector<CountingPtr<SMTLibAbsyn::Sort>> &sorts);
@@ -84,9 +94,9 @@ public:
   // Makes the array hold scope's environment: writes its innermost frame
   // at the first node of the scope.
   void enter(const LetScope &scope) {
-    if (!scope.frame)
+    if (!scope.frame || scope.length <= aroundCount)
       return;
-    const auto top = static_cast<std::size_t>(scope.length) - 1;
+    const auto top = static_cast<std::size_t>(scope.length - aroundCount) - 1;
     if (top < owners.size() && owners[top] == scope.frame)
       return;
     write(scope);
@@ -95,16 +105,22 @@ public:
   // The entry at distance index from the top of scope's environment
   // (index < scope.length), which must have been entered.
   LetBinding &at(const LetScope &scope, std::int32_t index) {
-    return slots[static_cast<std::size_t>(scope.length - 1 - index)];
+    const std::int32_t position = scope.length - 1 - index;
+    if (position < aroundCount)
+      return aroundEntry(position);
+    return slots[static_cast<std::size_t>(position - aroundCount)];
   }
 
 private:
   void write(const LetScope &scope);
+  LetBinding &aroundEntry(std::int32_t position);
 
   struct Arrays {
     std::vector<LetBinding> slots;
     // The frame whose top entry lies at each position, 0 for none.
     std::vector<std::uint32_t> owners;
+    // The entries of the around frame made so far, by position.
+    std::unordered_map<std::int32_t, LetBinding> around;
   };
   // Every assumption is a pass of its own, so the arrays of the last
   // finished pass are handed to the next instead of growing new ones.
@@ -112,6 +128,11 @@ private:
   Arrays *const arrays;
   std::vector<LetBinding> &slots;
   std::vector<std::uint32_t> &owners;
+  std::unordered_map<std::int32_t, LetBinding> &around;
+  // The around frame: its sorts and its length, which the positions of
+  // slots and owners start after.
+  const std::vector<CountingPtr<SMTLibAbsyn::Sort>> *aroundSorts = nullptr;
+  std::int32_t aroundCount = 0;
   std::uint32_t lastFrame = 0;
 };
 

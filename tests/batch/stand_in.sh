@@ -8,8 +8,15 @@
 #   *together*  waits until $STAND_IN_TOGETHER benchmarks have met in $STAND_IN_MEETING,
 #               so that a run with fewer jobs at a time fails (after two minutes at most)
 # An empty benchmark, tarnwick-solve's trial run, gets a line naming $STAND_IN_SOLVERS solvers.
+# Any other benchmark is refused by tarnwick-solve unless its last --jobs is 1: jobs of its own
+# would multiply those of GNU parallel.
 # With $STAND_IN_RAN set, every call leaves its benchmark's name in that file.
-for file; do :; done
+jobs=
+previous=
+for file; do
+  [ "$previous" = --jobs ] && jobs=$file
+  previous=$file
+done
 name=$(basename "$file")
 [ -n "${STAND_IN_RAN:-}" ] && echo "$name" >>"$STAND_IN_RAN"
 case "$(basename "$0")" in
@@ -36,6 +43,11 @@ if [ ! -s "$file" ]; then
   done
   printf '%s\terror\t0.000\ts1\t-\t-\t%s\ttarnwick: error: syntax error\n' "$file" "$solvers"
   exit 3
+fi
+
+if $solving && [ "$jobs" != 1 ]; then
+  echo "stand-in: tarnwick-solve given --jobs ${jobs:-by default}" >&2
+  exit 1
 fi
 
 case "$name" in

@@ -202,21 +202,25 @@ NOTE = "tarnwick-solve: z3 skipped: z3 not found on PATH (with 2 benchmarks)"
 
 
 def lines_and_notes(problems):
+    answered = "5 benchmarks: 0 sat, 2 unsat, 0 unknown, 0 timeout, 3 error, 0 conflict, 0 wrong"
     cases = [
-        # (mode, GNU parallel options, each benchmark's line after its name, note, summary)
-        ("translate", None, TRANSLATED, None, "5 benchmarks: 2 translated, 3 failed"),
-        ("solve", None, ANSWERED, "batch.sh: " + NOTE,
-         "5 benchmarks: 0 sat, 2 unsat, 0 unknown, 0 timeout, 3 error, 0 conflict, 0 wrong"),
-        ("solve", "--ssh %s --sshlogin 2/bob" % FAKE_SSH, ANSWERED, "batch.sh: on bob: " + NOTE,
-         "5 benchmarks: 0 sat, 2 unsat, 0 unknown, 0 timeout, 3 error, 0 conflict, 0 wrong"),
+        # (mode, GNU parallel options, options after --, each benchmark's line after its name,
+        # note, summary)
+        ("translate", None, [], TRANSLATED, None, "5 benchmarks: 2 translated, 3 failed"),
+        ("solve", None, [], ANSWERED, "batch.sh: " + NOTE, answered),
+        # each tarnwick-solve solves one benchmark at a time, whatever it is told
+        ("solve", None, ["--", "--jobs", "4"], ANSWERED, "batch.sh: " + NOTE, answered),
+        ("solve", "--ssh %s --sshlogin 2/bob" % FAKE_SSH, [], ANSWERED,
+         "batch.sh: on bob: " + NOTE, answered),
     ]
-    for mode, parallel, expected, note, summary in cases:
-        what = "%s lines%s" % (mode, " through ssh" if parallel else "")
+    for mode, parallel, options, expected, note, summary in cases:
+        what = "%s lines%s%s" % (mode, " through ssh" if parallel else "",
+                                 " with " + " ".join(options) if options else "")
         with tempfile.TemporaryDirectory() as top:
             bin_dir = stand_in_bin(os.path.join(top, "bin"), "tarnwick", "tarnwick-solve")
             for name in NAMES:
                 write(os.path.join(top, "bench", name + ".smt"))
-            run = Run([mode, "--bin", bin_dir, "bench"], top,
+            run = Run([mode, "--bin", bin_dir, "bench"] + options, top,
                       {"PARALLEL": parallel} if parallel else {})
             common(problems, what, run)
             want = [["bench/%s.smt" % name] + expected[name] for name in NAMES]

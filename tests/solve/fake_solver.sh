@@ -13,6 +13,17 @@ answer) # answer WORD [SECONDS]: WORD, after SECONDS; nothing for an empty scrip
   [ -z "$3" ] || sleep "$3"
   echo "$2"
   ;;
+relay) # relay DIR: the script is "NAME ANSWER [AFTER]"; answers ANSWER once DIR/AFTER is
+  # there (at once without AFTER), leaving DIR/NAME just before, so that a test decides in
+  # which order benchmarks are answered
+  read -r name word after
+  cat > /dev/null
+  if [ -n "$after" ]; then
+    while [ ! -e "$2/$after" ]; do sleep 0.01; done
+  fi
+  : > "$2/$name"
+  echo "$word"
+  ;;
 flag) # flag OPTION ARG...: sat when OPTION is among the ARGs, else unknown
   cat > /dev/null
   option=$2

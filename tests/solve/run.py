@@ -86,13 +86,17 @@ class Context:
         self.pid_files += 1
         return os.path.join(self.work, f"pids{self.pid_files}")
 
-    def start(self, args, pid_file=None, env=None, cwd=None, program=None):
+    def start(self, args, pid_file=None, env=None, cwd=None, program=None, cores=None):
+        """cores: the number of this process's cores that the run may use, when limited."""
         full_env = dict(os.environ, **(env or {}))
         if pid_file:
             full_env["FAKE_SOLVER_PIDS"] = pid_file
+        allowed = sorted(os.sched_getaffinity(0))[:cores] if cores else None
         return subprocess.Popen([program or self.solve] + args, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=full_env,
-                                cwd=cwd, text=True)
+                                cwd=cwd, text=True,
+                                preexec_fn=(lambda: os.sched_setaffinity(0, allowed)) if cores
+                                else None)
 
     def run(self, args, **kw):
         started = time.monotonic()
@@ -180,7 +184,8 @@ def check_manners(c):
         (["--solvers", "z3,yices", c.unsat], "--solvers: 'yices' is not a solver"),
         (["--tarnwick", os.path.join(c.work, "none"), c.unsat], "--tarnwick: "),
         (["--solvers", "z3", "--smt1to2", os.path.join(c.work, "none"), c.unsat], "--smt1to2: "),
-    ]
+    ] + [(["--jobs", jobs, c.unsat], f"--jobs: '{jobs}' is not a number of benchmarks above 0")
+         for jobs in ("0", "-2", "two", "1.5", "", "1025")]
     for args, first in usage_errors:
         status, out, err, _ = c.run(args)
         lines = err.splitlines(keepends=True)
@@ -238,18 +243,32 @@ def check_crash(c):
 
 
 def check_interrupt(c):
+    """An interruption stops every solver of every benchmark under way, and no benchmark
+    starts after it: one benchmark at a time with --jobs 1, or by default where the cores give
+    each of the two solvers of one benchmark a core, several otherwise."""
+    cores = len(os.sched_getaffinity(0))
+    # (options, the cores the run may use (None: all), benchmarks, those started at once)
+    cases = [(["--jobs", "1"], None, 2, 1), (["--jobs", "3"], None, 3, 3),
+             ([], 2, 2, 1), ([], 3, 2, 1), ([], 4, 3, 2)]
     for sig in (signal.SIGINT, signal.SIGTERM):
-        pids = c.new_pid_file()
-        process = c.start(["--timeout", "60", "--solvers", "z3,cvc5", *c.solver("z3", "hang"),
-                           *c.solver("cvc5", "hang"), c.unsat, c.unsat], pid_file=pids)
-        deadline = time.monotonic() + 10
-        while len(recorded_pids(pids)) < 4 and time.monotonic() < deadline:
-            time.sleep(0.02)
-        process.send_signal(sig)
-        out, err = finish(process, 10, sig.name)
-        expect(process.returncode == -sig and out == "", f"ends by {sig.name}",
-               process.returncode, out, err)
-        expect_no_strays(pids, 4)
+        for args, allowed, files, started in cases:
+            if allowed and allowed > cores:
+                continue
+            what = f"{sig.name} with {args or 'the default jobs'} on {allowed or cores} cores"
+            pids = c.new_pid_file()
+            # Each hanging solver records itself and its child.
+            expected = 4 * started
+            process = c.start(["--timeout", "60", "--solvers", "z3,cvc5", *args,
+                               *c.solver("z3", "hang"), *c.solver("cvc5", "hang"),
+                               *[c.unsat] * files], pid_file=pids, cores=allowed)
+            deadline = time.monotonic() + 10
+            while len(recorded_pids(pids)) < expected and time.monotonic() < deadline:
+                time.sleep(0.02)
+            process.send_signal(sig)
+            out, err = finish(process, 10, what)
+            expect(process.returncode == -sig and out == "", f"ends by {what}",
+                   process.returncode, out, err)
+            expect_no_strays(pids, expected)
 
 
 def check_unwatchable(c):
@@ -283,6 +302,16 @@ def check_conflict(c):
     expect(status == 5 and fields[1] == "conflict"
            and fields[7] == "SOUNDNESS PROBLEM: solvers disagree: z3 says sat, cvc5 says unsat"
            and "SOUNDNESS PROBLEM" in err, "opposite answers with --all", status, out, err)
+    # Found by several jobs at once, the notes are whole lines, in the order of the files.
+    files = [c.write(f"conflict{n}.smt", UNSAT) for n in range(4)]
+    status, out, err, _ = c.run(
+        ["--all", "--jobs", "4", "--format", "tsv", "--solvers", "z3,cvc5",
+         *c.solver("z3", "answer", "sat"), *c.solver("cvc5", "answer", "unsat", "0.3"), *files])
+    expect(status == 5 and [line.split("\t")[:2] for line in out.splitlines()]
+           == [[f, "conflict"] for f in files]
+           and err.splitlines() == [f"tarnwick-solve: {f}: SOUNDNESS PROBLEM: solvers disagree: "
+                                    "z3 says sat, cvc5 says unsat" for f in files],
+           "conflicts of several jobs", status, out, err)
 
 
 def check_status_comparison(c):
@@ -396,7 +425,13 @@ def check_limits(c):
 
 
 def check_several_files_and_formats(c):
-    args = ["--check-status", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "unsat"),
+    # One benchmark at a time and two at once write the same.
+    for jobs in ("1", "2"):
+        several_files_and_formats(c, ["--jobs", jobs])
+
+
+def several_files_and_formats(c, jobs):
+    args = [*jobs, "--check-status", "--solvers", "z3,cvc5", *c.solver("z3", "answer", "unsat"),
             *c.solver("cvc5", "answer", "unknown"), c.unsat, c.undeclared]
     status, out, err, _ = c.run(args)
     lines = out.splitlines()
@@ -423,6 +458,38 @@ def check_several_files_and_formats(c):
            and objects[1]["note"] == ["tarnwick: Error: The symbol x is not declared", "in x",
                                       "in :formula (p x)", "at line 1, column 51"]
            and objects[0]["note"] == [], "json lines, a note as its list of lines", status, out, err)
+
+
+def check_jobs_file_order(c):
+    """With several jobs, the lines keep the order of the files, each written as soon as it and
+    those before it are done: the third benchmark is answered first, the first after it, and
+    the second only once the test has read the first line. Run one at a time, the benchmarks
+    would wait for each other until the time limit."""
+    # (benchmark, answer, the benchmark or event that it waits for)
+    plan = [("b1", "unsat", "b3"), ("b2", "sat", "seen"), ("b3", "sat", ""), ("b4", "unsat", "")]
+    for form in ("text", "tsv", "json"):
+        folder = os.path.join(c.work, "relay_" + form)
+        os.makedirs(folder)
+        files = [c.write(os.path.join(folder, name + ".smt"), f"{name} {answer} {after}\n")
+                 for name, answer, after in plan]
+        process = c.start(["--format", form, "--jobs", "4", "--timeout", "20",
+                           "--tarnwick", c.translator, "--solvers", "cvc5-native",
+                           *c.solver("cvc5-native", "relay", folder), *files])
+        first = process.stdout.readline()
+        with open(os.path.join(folder, "seen"), "w"):
+            pass
+        rest, err = finish(process, 60, f"--jobs 4 --format {form}")
+        lines = (first + rest).splitlines()
+        if form == "text":
+            expect(lines[-1:] == ["4 benchmarks: 2 sat, 2 unsat, 0 unknown, 0 timeout, 0 error"],
+                   "the text summary", first + rest, err)
+            rows = [line.split()[:2] for line in lines[:-1]]
+        elif form == "tsv":
+            rows = [line.split("\t")[:2] for line in lines]
+        else:
+            rows = [[row["file"], row["answer"]] for row in map(json.loads, lines)]
+        expect(process.returncode == 0 and rows == [[f, p[1]] for f, p in zip(files, plan)],
+               f"--format {form}: the lines in file order", process.returncode, first + rest, err)
 
 
 # --- solvers and programs ------------------------------------------------------------------
@@ -515,7 +582,8 @@ def check_finding_programs(c):
 
 CHECKS = [check_manners, check_double_dash, check_first_answer_wins, check_timeout, check_crash,
           check_interrupt, check_unwatchable, check_conflict, check_status_comparison, check_failures,
-          check_blame, check_limits, check_several_files_and_formats, check_missing_solver,
+          check_blame, check_limits, check_several_files_and_formats, check_jobs_file_order,
+          check_missing_solver,
           check_cvc5_target, check_bounded_quantifier_solver, check_fmf_option,
           check_finding_programs]
 

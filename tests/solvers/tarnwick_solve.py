@@ -70,8 +70,9 @@ def read_line(line):
 
 
 def command(bin_dir, files, seconds, solvers, options=()):
-    """tarnwick-solve waiting for every solver, with the translator and converter of bin_dir."""
-    return ([os.path.join(bin_dir, "tarnwick-solve"), "--format", "json", "--all",
+    """tarnwick-solve waiting for every solver, with the translator and converter of bin_dir,
+    one benchmark after the other: the callers decide how many runs are at work at once."""
+    return ([os.path.join(bin_dir, "tarnwick-solve"), "--format", "json", "--all", "--jobs", "1",
              "--timeout", f"{seconds:g}", "--solvers", ",".join(solvers),
              "--tarnwick", os.path.join(bin_dir, "tarnwick"),
              "--smt1to2", os.path.join(bin_dir, "smt1to2")] + list(options) + ["--"]

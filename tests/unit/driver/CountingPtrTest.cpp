@@ -66,13 +66,13 @@ TEST(CountingPtr, DynamicCastChecksTheDynamicType) {
   EXPECT_EQ(up, base);
 }
 
-TEST(SinglyLinkedList, PrependSharesAndNthIndexesFromHead) {
+TEST(SinglyLinkedList, PrependSharesTheOldListAsTail) {
   using List = CountingPtr<SinglyLinkedList<int>>;
   List shorter = prepend(2, prepend(3, List()));
   List longer = prepend(1, shorter);
   EXPECT_EQ(SinglyLinkedList<int>::length(longer), 3u);
-  EXPECT_EQ(longer->nth(0), longer);
-  EXPECT_EQ(longer->nth(2)->head, 3);
+  EXPECT_EQ(longer->tail, shorter);
+  EXPECT_EQ(longer->tail->tail->head, 3);
   longer = nullptr;
   EXPECT_EQ(SinglyLinkedList<int>::length(shorter), 2u);
   EXPECT_EQ(shorter->head, 2);

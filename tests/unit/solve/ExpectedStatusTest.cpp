@@ -22,6 +22,8 @@ TEST(ExpectedStatus, FirstStatusOutsideCommentsStringsAndUserValues) {
       {"(benchmark b :formula true)", ExpectedStatus::Absent},
       {"(benchmark b :status)", ExpectedStatus::Absent},
       {"(benchmark b :status satisfiable)", ExpectedStatus::Absent},
+      {"(benchmark b :status unknowns)", ExpectedStatus::Absent},
+      {"(benchmark b :statuses sat)", ExpectedStatus::Absent},
       {"(benchmark b :status :status unsat)", ExpectedStatus::Absent},
       {"(benchmark b :status ; the answer\n unsat)", ExpectedStatus::Unsat},
       {"; :status sat\n(benchmark b :status unsat)", ExpectedStatus::Unsat},

@@ -21,11 +21,12 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_TRUE(plain.solvers.empty());
   EXPECT_EQ(plain.format, Format::Text);
   EXPECT_FALSE(plain.waitForAll || plain.checkStatus);
+  EXPECT_EQ(plain.jobs, 0u);
 
   auto parsed =
       parseOptions({"--timeout", "0.5", "a.smt", "--memory=0", "--solvers", "cvc5,z3,cvc5",
                     "--format=json", "--all", "--check-status", "--tarnwick", "t", "--smt1to2=c",
-                    "--solver-command", "z3=fake answer sat", "b.smt"});
+                    "--solver-command", "z3=fake answer sat", "--jobs", "3", "b.smt"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const Options &o = parsed.options;
   EXPECT_EQ(o.files, (std::vector<std::string>{"a.smt", "b.smt"}));
@@ -36,6 +37,7 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_TRUE(o.waitForAll && o.checkStatus);
   EXPECT_EQ(o.tarnwick, "t");
   EXPECT_EQ(o.smt1to2, "c");
+  EXPECT_EQ(o.jobs, 3u);
   ASSERT_EQ(o.solverCommands.size(), 1u);
   EXPECT_EQ(o.solverCommands[0].first, "z3");
   EXPECT_EQ(o.solverCommands[0].second, "fake answer sat");
@@ -98,6 +100,19 @@ TEST(Options, UsageErrors) {
        "cvc5-native-fmf"},
       {{"--solver-command", "z3=  ", "a.smt"}, "--solver-command: no command for z3"},
       {{"--tarnwick=", "a.smt"}, "--tarnwick: no path given"},
+      {{"--jobs", "0", "a.smt"},
+       "--jobs: '0' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=-1", "a.smt"},
+       "--jobs: '-1' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=+2", "a.smt"},
+       "--jobs: '+2' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=2x", "a.smt"},
+       "--jobs: '2x' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=1025", "a.smt"},
+       "--jobs: '1025' is not a number of benchmarks above 0 and at most 1024"},
+      {{"--jobs=99999999999", "a.smt"},
+       "--jobs: '99999999999' is not a number of benchmarks above 0 and at most 1024"},
+      {{"a.smt", "--jobs"}, "--jobs needs a value"},
   };
   for (const BadCase &c : cases) {
     auto parsed = parseOptions(c.arguments);
@@ -110,9 +125,9 @@ TEST(Options, UsageErrors) {
 
 TEST(Options, HelpNamesEveryOptionAndExitStatus) {
   std::string help = Solve::helpText();
-  for (const char *word :
-       {"--timeout", "--memory", "--solvers", "--solver-command", "--all", "--check-status",
-        "--format", "--tarnwick", "--smt1to2", "--help", "--version", "conflict", "\n  5  "})
+  for (const char *word : {"--timeout", "--memory", "--solvers", "--solver-command", "--all",
+                           "--check-status", "--format", "--jobs", "--tarnwick", "--smt1to2",
+                           "--help", "--version", "conflict", "\n  5  "})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   for (const Solve::Solver &solver : Solve::knownSolvers())
     EXPECT_NE(help.find(solver.name), std::string::npos) << solver.name;

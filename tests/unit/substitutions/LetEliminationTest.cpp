@@ -9,6 +9,14 @@ using namespace Fixtures;
 using Substitutions::eliminateLets;
 using Substitutions::LetEnvironment;
 
+// The nodes of an environment, from its head.
+std::vector<LetEnvironment> nodesOf(const LetEnvironment &environment) {
+  std::vector<LetEnvironment> nodes;
+  for (LetEnvironment node = environment; node; node = node->tail)
+    nodes.push_back(node);
+  return nodes;
+}
+
 LetEnvironment environmentOf(std::vector<Expr> entries) {
   LetEnvironment environment;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
@@ -123,34 +131,64 @@ TEST(LetElimination, StartsFromAGivenEnvironment) {
   EXPECT_EQ(show(eliminateLets(v.f->apply(v.var(0), v.var(3)), environment)), "(f b #1)");
 }
 
+TEST(LetElimination, UnderEnclosingBindersThatStay) {
+  Vocabulary v;
+  // Three enclosing variables, #0 the innermost.
+  const std::vector<CountingPtr<Sort>> enclosing(3, v.intSort);
+  Expr untouched = v.f->apply(v.var(0), v.var(2));
+  EXPECT_EQ(eliminateLets(untouched, enclosing, nullptr), untouched);
+
+  struct Case {
+    const char *what;
+    Expr input;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"a removed let between a use and the enclosing variables",
+       v.let({"y"}, {v.var(2)}, v.f->apply(v.var(0), v.var(1))), "(f #2 #0)"},
+      {"a kept quantifier above the removed let",
+       v.all({"w"}, v.q->apply(v.let({"y"}, {v.var(3)}, v.f->apply(v.var(0), v.var(2))))),
+       "(forall (w) (q (f #3 #1)))"},
+      {"a kept formula let above the removed let",
+       v.let({"x"}, {v.var(0)}, v.q->apply(v.let({"y"}, {v.var(1)}, v.g->apply(v.var(0))))),
+       "(let ((x #0)) (q (g #1)))"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(show(eliminateLets(c.input, enclosing, nullptr)), c.expected) << c.what;
+
+  const std::function<bool(const LetBinder &)> always = [](const LetBinder &) { return true; };
+  EXPECT_EQ(show(eliminateLets(v.let({"x"}, {v.var(2)}, v.q->apply(v.var(0))), enclosing, &always)),
+            "(q #2)");
+}
+
 TEST(LetElimination, ShiftEnvironment) {
   Vocabulary v;
   EXPECT_FALSE(Substitutions::shiftEnvironment(nullptr, 2));
 
   Expr closed = v.a->apply();
   LetEnvironment environment = environmentOf({v.var(0), closed, v.var(1), closed});
-  LetEnvironment shifted = Substitutions::shiftEnvironment(environment, 2);
-  ASSERT_EQ(SinglyLinkedList<Expr>::length(shifted), 4u);
-  EXPECT_EQ(show(shifted->head), "#2");
-  EXPECT_EQ(shifted->nth(1)->head, closed);
-  EXPECT_EQ(show(shifted->nth(2)->head), "#3");
-  EXPECT_EQ(shifted->nth(3), environment->nth(3)) << "the unchanged end is shared";
+  const auto shifted = nodesOf(Substitutions::shiftEnvironment(environment, 2));
+  ASSERT_EQ(shifted.size(), 4u);
+  EXPECT_EQ(show(shifted[0]->head), "#2");
+  EXPECT_EQ(shifted[1]->head, closed);
+  EXPECT_EQ(show(shifted[2]->head), "#3");
+  EXPECT_EQ(shifted[3], nodesOf(environment)[3]) << "the unchanged end is shared";
   EXPECT_EQ(show(environment->head), "#0") << "the old environment stays";
 }
 
 TEST(LetElimination, ExtendWithVariablesPutsTheLastAtIndexZero) {
   Vocabulary v;
   LetEnvironment outer = environmentOf({v.a->apply()});
-  LetEnvironment extended = Substitutions::extendWithVariables(outer, {v.intSort, boolSort});
-  ASSERT_EQ(SinglyLinkedList<Expr>::length(extended), 3u);
-  auto first = extended->head.dynamicCast<Variable>();
-  auto second = extended->nth(1)->head.dynamicCast<Variable>();
+  const auto extended = nodesOf(Substitutions::extendWithVariables(outer, {v.intSort, boolSort}));
+  ASSERT_EQ(extended.size(), 3u);
+  auto first = extended[0]->head.dynamicCast<Variable>();
+  auto second = extended[1]->head.dynamicCast<Variable>();
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->index, 0);
   EXPECT_EQ(first->sort, boolSort);
   EXPECT_EQ(second->index, 1);
   EXPECT_EQ(second->sort, v.intSort);
-  EXPECT_EQ(extended->nth(2), outer);
+  EXPECT_EQ(extended[2], outer);
 }
 
 } // namespace
