@@ -23,12 +23,14 @@ BenchmarkWriter::BenchmarkWriter(AxiomTemplates &templates, std::FILE *target,
 }
 
 void BenchmarkWriter::write() {
-  // Reflection and let elimination rewrite the writer's own copy: whoever
-  // else holds the translation can still write it again, to any target.
-  // The copy shares every expression; when the writer held the only
-  // reference, the original goes here and its trees are freed as they are
-  // rewritten, as before.
-  benchmark = new Resolver::Benchmark(*benchmark);
+  // Reflection and let elimination rewrite the benchmark. When anyone else
+  // holds the translation, the writer rewrites its own copy, so that they
+  // can still write it again, to any target; the copy shares every
+  // expression. When the writer holds the only reference, nobody can see
+  // the change: the original is rewritten and its trees are freed as they
+  // are replaced, with no copy of its tables to make and to free.
+  if (benchmark->refCount > 1)
+    benchmark = new Resolver::Benchmark(*benchmark);
   reflectAndEliminateLets(benchmark);
   writeHeader();
   declareSorts();

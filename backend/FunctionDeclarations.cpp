@@ -9,7 +9,23 @@ using Space = OutputIdentifiers::Space;
 void BenchmarkWriter::declareFunctions() {
   mangler.reserve(benchmark->extraFunctions.size());
   identifiers.reserve(Space::Functions, benchmark->extraFunctions.size());
-  for (const auto &function : benchmark->extraFunctions) {
+  // Declarations are many and their names scattered over large tables: the
+  // reads for a declaration a few places ahead start before they are
+  // needed (most names are their own identifier).
+  constexpr std::size_t kFunctionsAhead = 16, kNamesAhead = 8;
+  const auto &functions = benchmark->extraFunctions;
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    if (i + kFunctionsAhead < functions.size()) {
+      const SMTLibAbsyn::MonoFunction *ahead = functions[i + kFunctionsAhead].get();
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->name.name);
+    }
+    if (i + kNamesAhead < functions.size()) {
+      const std::string &coming = functions[i + kNamesAhead]->name.name;
+      mangler.prefetch(coming);
+      identifiers.prefetch(Space::Functions, coming);
+    }
+    const auto &function = functions[i];
     OutputBuffer name;
     mangler.writeFunctionName(name, *function);
     identifiers.declare(Space::Functions, name.str(),

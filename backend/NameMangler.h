@@ -54,6 +54,8 @@ public:
   void reserve(std::size_t count) { names.reserve(names.size() + count); }
   // What writeSort writes.
   const std::string &sortName(const CountingPtr<SMTLibAbsyn::Sort> &sort);
+  // Starts the memory reads of a coming mangle(name).
+  void prefetch(const std::string &name) const { names.prefetch(name); }
 
 private:
   // The identifier of key: base, or base numbered when another key holds base.

@@ -52,6 +52,10 @@ public:
     auto &table = declared[static_cast<int>(space)];
     table.reserve(table.size() + count);
   }
+  // Starts the memory reads of a coming declare(space, identifier).
+  void prefetch(Space space, const std::string &identifier) const {
+    declared[static_cast<int>(space)].prefetch(identifier);
+  }
   bool contains(Space space, const std::string &identifier) const {
     return declared[static_cast<int>(space)].contains(identifier);
   }

@@ -57,7 +57,9 @@ private:
     }
     // Pushed last first, so that the first child is visited first.
     for (unsigned i = SMTLibAbsyn::childCount(node); i-- > 0;) {
-      pending.push_back({SMTLibAbsyn::borrowedChild(node, i), false});
+      const Expression *child = SMTLibAbsyn::borrowedChild(node, i);
+      __builtin_prefetch(child);
+      pending.push_back({child, false});
     }
   }
 

@@ -65,6 +65,14 @@ public:
   }
   bool contains(std::string_view key) const { return find(key) != nullptr; }
 
+  // Lookups of many keys at once can overlap their waits for memory instead
+  // of queueing them: start loading the slot where each key's search
+  // starts.
+  void prefetch(std::string_view key) const {
+    if (!slots.empty())
+      __builtin_prefetch(&slots[hashOf(key) & (slots.size() - 1)]);
+  }
+
   // Entries in the order they were made.
   std::size_t size() const { return count; }
   const Entry &entryAt(std::size_t position) const {

@@ -1,7 +1,6 @@
 #include "theories/Empty.h"
 
 #include "resolver/ParseTreeTranslator.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -41,7 +40,18 @@ Empty::Empty()
       orFamily(new Resolver::LeftAssocFunctionFamily(orFunction)),
       xorFamily(new Resolver::LeftAssocFunctionFamily(xorFunction)),
       eqChainFamily(new Resolver::ChainableFunctionFamily(
-          CountingPtr<Resolver::FunctionFamily>(eqFamily), trueFunction, andFunction)) {}
+          CountingPtr<Resolver::FunctionFamily>(eqFamily), trueFunction, andFunction)) {
+  operationTable.addFunctions({{trueFunction.get(), &FunctionVisitor::visitTrue},
+                               {falseFunction.get(), &FunctionVisitor::visitFalse},
+                               {notFunction.get(), &FunctionVisitor::visitNot},
+                               {impliesFunction.get(), &FunctionVisitor::visitImplies},
+                               {andFunction.get(), &FunctionVisitor::visitAnd},
+                               {orFunction.get(), &FunctionVisitor::visitOr},
+                               {xorFunction.get(), &FunctionVisitor::visitXor}});
+  operationTable.addFamilies({{eqFamily.get(), &FunctionVisitor::visitEq},
+                              {iteFamily.get(), &FunctionVisitor::visitIte},
+                              {distinctFamily.get(), &FunctionVisitor::visitDistinct}});
+}
 
 Empty::Empty(const Empty &other) = default;
 
@@ -63,28 +73,6 @@ void Empty::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declareFamilyAs(translator, orFunction, orFamily);
   declareFamilyAs(translator, xorFunction, xorFamily);
   declareFamilyAs(translator, eqFamily, eqChainFamily);
-}
-
-void Empty::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                           FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Empty::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                     FunctionVisitor &visitor) const {
-  return dispatchFunction({{trueFunction.get(), &FunctionVisitor::visitTrue},
-                           {falseFunction.get(), &FunctionVisitor::visitFalse},
-                           {notFunction.get(), &FunctionVisitor::visitNot},
-                           {impliesFunction.get(), &FunctionVisitor::visitImplies},
-                           {andFunction.get(), &FunctionVisitor::visitAnd},
-                           {orFunction.get(), &FunctionVisitor::visitOr},
-                           {xorFunction.get(), &FunctionVisitor::visitXor}},
-                          app, visitor) ||
-         dispatchParent({{eqFamily.get(), &FunctionVisitor::visitEq},
-                         {iteFamily.get(), &FunctionVisitor::visitIte},
-                         {distinctFamily.get(), &FunctionVisitor::visitDistinct}},
-                        app, visitor);
 }
 
 TheorySortCtors Empty::sortCtors() const {

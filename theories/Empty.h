@@ -23,13 +23,8 @@ public:
 
   void declareAll(Resolver::ParseTreeTranslator &translator) override;
   void declareOwn(Resolver::ParseTreeTranslator &translator) override;
-  void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                      FunctionVisitor &visitor) override;
   Empty *coreTheory() override { return this; }
   TheorySortCtors sortCtors() const override;
-
-  // Calls the visitor when app applies one of the core's own operations.
-  bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;
 
   const CountingPtr<SMTLibAbsyn::SortCtor> boolCtor;
   const CountingPtr<SMTLibAbsyn::MonoFunction> trueFunction;

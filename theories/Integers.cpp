@@ -1,7 +1,6 @@
 #include "theories/Integers.h"
 
 #include "resolver/ParseTreeTranslator.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -48,7 +47,17 @@ Integers::Integers(Empty *core)
                                                       core->andFunction)),
       gtFamily(
           new Resolver::ChainableFunctionFamily(gtFunction, core->trueFunction, core->andFunction)),
-      negOrMinusFamily(new NegOrMinusFamily(negFunction, minusFamily)) {}
+      negOrMinusFamily(new NegOrMinusFamily(negFunction, minusFamily)) {
+  operationTable.addFunctions({{negFunction.get(), &FunctionVisitor::visitNeg},
+                               {minusFunction.get(), &FunctionVisitor::visitMinus},
+                               {plusFunction.get(), &FunctionVisitor::visitPlus},
+                               {timesFunction.get(), &FunctionVisitor::visitTimes},
+                               {leqFunction.get(), &FunctionVisitor::visitLeq},
+                               {ltFunction.get(), &FunctionVisitor::visitLt},
+                               {geqFunction.get(), &FunctionVisitor::visitGeq},
+                               {gtFunction.get(), &FunctionVisitor::visitGt}});
+  operationTable.include(core->operations());
+}
 
 Integers::~Integers() = default;
 
@@ -72,25 +81,6 @@ void Integers::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declareFamilyAs(translator, ltFunction, ltFamily);
   declareFamilyAs(translator, geqFunction, geqFamily);
   declareFamilyAs(translator, gtFunction, gtFamily);
-}
-
-void Integers::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                              FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Integers::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                        FunctionVisitor &visitor) const {
-  return dispatchFunction({{negFunction.get(), &FunctionVisitor::visitNeg},
-                           {minusFunction.get(), &FunctionVisitor::visitMinus},
-                           {plusFunction.get(), &FunctionVisitor::visitPlus},
-                           {timesFunction.get(), &FunctionVisitor::visitTimes},
-                           {leqFunction.get(), &FunctionVisitor::visitLeq},
-                           {ltFunction.get(), &FunctionVisitor::visitLt},
-                           {geqFunction.get(), &FunctionVisitor::visitGeq},
-                           {gtFunction.get(), &FunctionVisitor::visitGt}},
-                          app, visitor);
 }
 
 TheorySortCtors Integers::sortCtors() const {

@@ -22,12 +22,8 @@ public:
 
   void declareAll(Resolver::ParseTreeTranslator &translator) override;
   void declareOwn(Resolver::ParseTreeTranslator &translator) override;
-  void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                      FunctionVisitor &visitor) override;
   Empty *coreTheory() override { return core; }
   TheorySortCtors sortCtors() const override;
-
-  bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;
 
   // A new sort Int (sorts compare structurally, so each use may have its own).
   CountingPtr<SMTLibAbsyn::Sort> intSort() const;

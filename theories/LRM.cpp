@@ -2,7 +2,6 @@
 
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -30,7 +29,16 @@ LRM::LRM(Empty *core, Integers *integers, Sets *sets, Lists *lists, Relations *r
                                  })),
       elemsFamily(listToSetFamily("elems", lists, [sets](const CountingPtr<Sort> &a) {
         return Sort::make(sets->setCtor, a);
-      })) {}
+      })) {
+  operationTable.addFamilies({{indsFamily.get(), &FunctionVisitor::visitInds},
+                              {elemsFamily.get(), &FunctionVisitor::visitElems}});
+  operationTable.include(core->operations());
+  operationTable.include(integers->operations());
+  operationTable.include(sets->operations());
+  operationTable.include(lists->operations());
+  operationTable.include(relations->operations());
+  operationTable.include(maps->operations());
+}
 
 LRM::~LRM() = default;
 
@@ -47,22 +55,6 @@ void LRM::declareAll(Resolver::ParseTreeTranslator &translator) {
 void LRM::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declarePolyFamily(translator, indsFamily);
   declarePolyFamily(translator, elemsFamily);
-}
-
-void LRM::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                         FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) &&
-      !integers->matchOwn(app, visitor) && !sets->matchOwn(app, visitor) &&
-      !lists->matchOwn(app, visitor) && !relations->matchOwn(app, visitor) &&
-      !maps->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool LRM::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                   FunctionVisitor &visitor) const {
-  return dispatchParent({{indsFamily.get(), &FunctionVisitor::visitInds},
-                         {elemsFamily.get(), &FunctionVisitor::visitElems}},
-                        app, visitor);
 }
 
 TheorySortCtors LRM::sortCtors() const {

@@ -3,7 +3,6 @@
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
 #include "theories/ElementFamily.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -49,7 +48,17 @@ Lists::Lists(Empty *core, Integers *integers)
                                 return Signature{a, {integers->intSort(), list}};
                               })),
       consAssocFamily(new Resolver::RightAssocFunctionFamily(consFamily)),
-      appendAssocFamily(new Resolver::LeftAssocFunctionFamily(appendFamily)) {}
+      appendAssocFamily(new Resolver::LeftAssocFunctionFamily(appendFamily)) {
+  operationTable.addFamilies({{nilFamily.get(), &FunctionVisitor::visitNil},
+                              {consFamily.get(), &FunctionVisitor::visitCons},
+                              {headFamily.get(), &FunctionVisitor::visitHead},
+                              {tailFamily.get(), &FunctionVisitor::visitTail},
+                              {appendFamily.get(), &FunctionVisitor::visitAppend},
+                              {lengthFamily.get(), &FunctionVisitor::visitLength},
+                              {nthFamily.get(), &FunctionVisitor::visitNth}});
+  operationTable.include(core->operations());
+  operationTable.include(integers->operations());
+}
 
 Lists::~Lists() = default;
 
@@ -68,24 +77,6 @@ void Lists::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declarePolyFamily(translator, nthFamily);
   declareFamilyAs(translator, consFamily, consAssocFamily);
   declareFamilyAs(translator, appendFamily, appendAssocFamily);
-}
-
-void Lists::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                           FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) && !integers->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Lists::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                     FunctionVisitor &visitor) const {
-  return dispatchParent({{nilFamily.get(), &FunctionVisitor::visitNil},
-                         {consFamily.get(), &FunctionVisitor::visitCons},
-                         {headFamily.get(), &FunctionVisitor::visitHead},
-                         {tailFamily.get(), &FunctionVisitor::visitTail},
-                         {appendFamily.get(), &FunctionVisitor::visitAppend},
-                         {lengthFamily.get(), &FunctionVisitor::visitLength},
-                         {nthFamily.get(), &FunctionVisitor::visitNth}},
-                        app, visitor);
 }
 
 TheorySortCtors Lists::sortCtors() const {

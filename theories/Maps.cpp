@@ -2,7 +2,6 @@
 
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -64,7 +63,18 @@ Maps::Maps(Empty *core, Sets *sets)
                                })),
       subtractFamily(mapFamily("subtract", mapCtor, sets->setCtor, [](const MapSorts &s) {
         return Signature{s.map, {s.map, s.keySet}};
-      })) {}
+      })) {
+  operationTable.addFamilies({{emptyMapFamily.get(), &FunctionVisitor::visitEmptyMap},
+                              {applyFamily.get(), &FunctionVisitor::visitApply},
+                              {overwriteFamily.get(), &FunctionVisitor::visitOverwrite},
+                              {domainFamily.get(), &FunctionVisitor::visitDomain},
+                              {rangeFamily.get(), &FunctionVisitor::visitRange},
+                              {restrictFamily.get(), &FunctionVisitor::visitRestrict},
+                              {subtractFamily.get(), &FunctionVisitor::visitSubtract}});
+  operationTable.include(core->operations());
+  operationTable.include(sets->integers->operations());
+  operationTable.include(sets->operations());
+}
 
 Maps::~Maps() = default;
 
@@ -84,25 +94,6 @@ void Maps::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declarePolyFamily(translator, rangeFamily);
   declarePolyFamily(translator, restrictFamily);
   declarePolyFamily(translator, subtractFamily);
-}
-
-void Maps::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                          FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) &&
-      !sets->integers->matchOwn(app, visitor) && !sets->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Maps::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                    FunctionVisitor &visitor) const {
-  return dispatchParent({{emptyMapFamily.get(), &FunctionVisitor::visitEmptyMap},
-                         {applyFamily.get(), &FunctionVisitor::visitApply},
-                         {overwriteFamily.get(), &FunctionVisitor::visitOverwrite},
-                         {domainFamily.get(), &FunctionVisitor::visitDomain},
-                         {rangeFamily.get(), &FunctionVisitor::visitRange},
-                         {restrictFamily.get(), &FunctionVisitor::visitRestrict},
-                         {subtractFamily.get(), &FunctionVisitor::visitSubtract}},
-                        app, visitor);
 }
 
 TheorySortCtors Maps::sortCtors() const {

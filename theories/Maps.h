@@ -19,12 +19,8 @@ public:
 
   void declareAll(Resolver::ParseTreeTranslator &translator) override;
   void declareOwn(Resolver::ParseTreeTranslator &translator) override;
-  void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                      FunctionVisitor &visitor) override;
   Empty *coreTheory() override { return core; }
   TheorySortCtors sortCtors() const override;
-
-  bool matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app, FunctionVisitor &visitor) const;
 
   Empty *const core;
   Sets *const sets;

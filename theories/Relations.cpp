@@ -1,14 +1,20 @@
 #include "theories/Relations.h"
 
 #include "resolver/ParseTreeTranslator.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
 Relations::Relations(Empty *core, Sets *sets)
     : core(core), sets(sets), tupleSorts(new TupleSortCtor()),
       tupleFamily(new TupleCtor(tupleSorts)), projectFamily(new TupleProjection(tupleSorts)),
-      productFamily(new TupleProduct(tupleSorts, sets->setCtor)) {}
+      productFamily(new TupleProduct(tupleSorts, sets->setCtor)) {
+  operationTable.addFamilies({{tupleFamily.get(), &FunctionVisitor::visitTuple},
+                              {projectFamily.get(), &FunctionVisitor::visitProject},
+                              {productFamily.get(), &FunctionVisitor::visitProduct}});
+  operationTable.include(core->operations());
+  operationTable.include(sets->integers->operations());
+  operationTable.include(sets->operations());
+}
 
 Relations::~Relations() = default;
 
@@ -24,21 +30,6 @@ void Relations::declareOwn(Resolver::ParseTreeTranslator &translator) {
   translator.declareFunctionFamily("tuple", tupleFamily, true);
   translator.declareFunctionFamily("project", projectFamily, true);
   translator.declareFunctionFamily("product", productFamily, true);
-}
-
-void Relations::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                               FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) &&
-      !sets->integers->matchOwn(app, visitor) && !sets->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Relations::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                         FunctionVisitor &visitor) const {
-  return dispatchParent({{tupleFamily.get(), &FunctionVisitor::visitTuple},
-                         {projectFamily.get(), &FunctionVisitor::visitProject},
-                         {productFamily.get(), &FunctionVisitor::visitProduct}},
-                        app, visitor);
 }
 
 TheorySortCtors Relations::sortCtors() const {

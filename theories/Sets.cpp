@@ -3,7 +3,6 @@
 #include "absyn/SortVariable.h"
 #include "resolver/ParseTreeTranslator.h"
 #include "theories/ElementFamily.h"
-#include "theories/OperationDispatch.h"
 
 namespace Theories {
 
@@ -58,7 +57,18 @@ Sets::Sets(Empty *core, Integers *integers)
                                                 core->trueFunction, core->andFunction)),
       unionAssocFamily(new Resolver::LeftAssocFunctionFamily(unionFamily)),
       interAssocFamily(new Resolver::LeftAssocFunctionFamily(interFamily)),
-      setminusAssocFamily(new Resolver::LeftAssocFunctionFamily(setminusFamily)) {}
+      setminusAssocFamily(new Resolver::LeftAssocFunctionFamily(setminusFamily)) {
+  operationTable.addFamilies({{emptySetFamily.get(), &FunctionVisitor::visitEmptySet},
+                              {insertFamily.get(), &FunctionVisitor::visitInsert},
+                              {inFamily.get(), &FunctionVisitor::visitIn},
+                              {subsetFamily.get(), &FunctionVisitor::visitSubset},
+                              {unionFamily.get(), &FunctionVisitor::visitUnion},
+                              {interFamily.get(), &FunctionVisitor::visitInter},
+                              {setminusFamily.get(), &FunctionVisitor::visitSetminus},
+                              {cardFamily.get(), &FunctionVisitor::visitCard}});
+  operationTable.include(core->operations());
+  operationTable.include(integers->operations());
+}
 
 Sets::~Sets() = default;
 
@@ -78,25 +88,6 @@ void Sets::declareOwn(Resolver::ParseTreeTranslator &translator) {
   declareFamilyAs(translator, unionFamily, unionAssocFamily);
   declareFamilyAs(translator, interFamily, interAssocFamily);
   declareFamilyAs(translator, setminusFamily, setminusAssocFamily);
-}
-
-void Sets::acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                          FunctionVisitor &visitor) {
-  if (!matchOwn(app, visitor) && !core->matchOwn(app, visitor) && !integers->matchOwn(app, visitor))
-    visitor.visitFunction(app);
-}
-
-bool Sets::matchOwn(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
-                    FunctionVisitor &visitor) const {
-  return dispatchParent({{emptySetFamily.get(), &FunctionVisitor::visitEmptySet},
-                         {insertFamily.get(), &FunctionVisitor::visitInsert},
-                         {inFamily.get(), &FunctionVisitor::visitIn},
-                         {subsetFamily.get(), &FunctionVisitor::visitSubset},
-                         {unionFamily.get(), &FunctionVisitor::visitUnion},
-                         {interFamily.get(), &FunctionVisitor::visitInter},
-                         {setminusFamily.get(), &FunctionVisitor::visitSetminus},
-                         {cardFamily.get(), &FunctionVisitor::visitCard}},
-                        app, visitor);
 }
 
 TheorySortCtors Sets::sortCtors() const {

@@ -5,6 +5,7 @@
 #include "absyn/SortCtor.h"
 #include "driver/CountingPtr.h"
 #include "theories/FunctionVisitor.h"
+#include "theories/OperationTable.h"
 #include "theories/TheorySortCtors.h"
 
 namespace Resolver {
@@ -49,6 +50,15 @@ public:
   // The core theory this theory is built on; the core returns itself.
   virtual Empty *coreTheory() = 0;
 
+  // Every theory dispatches through its table, which its constructor fills.
+  void acceptFunction(const CountingPtr<SMTLibAbsyn::FunctionApp> &app,
+                      FunctionVisitor &visitor) final {
+    if (!operationTable.dispatch(app, visitor))
+      visitor.visitFunction(app);
+  }
+  // The operations of this theory and of every theory it includes.
+  const OperationTable &operations() const { return operationTable; }
+
   // fn, wrapped in its own family, under fn's name.
   void declareMonoFunction(Resolver::ParseTreeTranslator &translator,
                            const CountingPtr<SMTLibAbsyn::MonoFunction> &fn);
@@ -67,6 +77,8 @@ public:
 
 protected:
   ~TheoryHelpers() = default;
+
+  OperationTable operationTable;
 
   // ctor, wrapped in a simple sort-constructor family, under its name.
   static void declareSortCtor(Resolver::ParseTreeTranslator &translator,

@@ -170,6 +170,9 @@ R traverse(const CountingPtr<SMTLibAbsyn::Expression> &root, const std::type_ide
     expressions.push_back({node, count, top.owned});
     for (unsigned i = count; i-- > 0;) {
       if (Expression *child = SMTLibAbsyn::borrowedChild(*node, i)) {
+        // The children's reads overlap instead of waiting one by one:
+        // nothing here reads the child itself.
+        __builtin_prefetch(child);
         expressions.push_back({child, 0, false});
       } else {
         owners.push_back(node->child(i));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,10 +108,12 @@ TEST(WriteOrder, AFailureLeavesTheTargetEmpty) {
   }
 }
 
-std::string defaultOutput(const CountingPtr<Resolver::Benchmark> &benchmark) {
+// Given a temporary, the writer holds the only reference and rewrites the
+// translation itself; given a benchmark the caller keeps, it rewrites a copy.
+std::string defaultOutput(CountingPtr<Resolver::Benchmark> benchmark) {
   SMTBackend::AxiomTemplates templates(resourcesDir());
   std::FILE *target = std::tmpfile();
-  SMTBackend::BenchmarkWriter(templates, target, benchmark).write();
+  SMTBackend::BenchmarkWriter(templates, target, std::move(benchmark)).write();
   std::string text(static_cast<std::size_t>(std::ftell(target)), '\0');
   std::rewind(target);
   text.resize(std::fread(text.data(), 1, text.size(), target));
@@ -123,7 +126,8 @@ std::string script(const CountingPtr<Resolver::Benchmark> &benchmark) {
 }
 
 // One translation written to both targets, in either order and more than
-// once: each output is what a translation of its own would give.
+// once: each output is what a translation of its own, written by a writer
+// that holds it alone, gives.
 TEST(WriteOrder, EitherTargetLeavesTheBenchmarkForTheOther) {
   const std::string inputs[] = {
       // Bool as data and in a set, so reflection rewrites declarations and
