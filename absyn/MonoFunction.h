@@ -68,13 +68,6 @@ public:
   // (driver/NameTableSerial.h), so one table never takes another's answer.
   mutable const std::string *outputName = nullptr;
   mutable std::uint64_t outputNameTable = 0;
-  // Owned by the survey of reflection (backend/ExpressionSurvey.h):
-  // whether reflection keeps every application of this function over
-  // unchanged arguments as it is, for the theory at reflectionCheckedFor
-  // (null: not yet). Keyed by the theory's address, which is safe because
-  // theories live until the program ends: no other theory ever takes it.
-  mutable bool keptByReflection = false;
-  mutable const void *reflectionCheckedFor = nullptr;
 
   const Sorts argSorts;
   const IndexedIdentifier name;

@@ -114,37 +114,42 @@ Status ExpressionSurvey::statusOf(Theories::Theory &theory, const Expression &no
 // not re-declared and its sorts stay. Depends on the function alone.
 bool ExpressionSurvey::functionKeptByReflection(Theories::Theory &theory, const FunctionApp &app) {
   const SMTLibAbsyn::MonoFunction &function = *app.function;
-  if (function.reflectionCheckedFor == &theory)
-    return function.keptByReflection;
-  FunctionContextComputer computer;
-  computer.current = ReflectionVisitorArgument{ReflectionVisitorArgument::formula, 0};
-  Theories::acceptClassified(theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)),
-                             computer);
   const auto &argSorts = function.argSorts;
-  std::vector<std::int32_t> contexts;
-  if (computer.result && computer.result->kind() == Visitors::PreVisitResult::Kind::UniSubArgs) {
-    const auto &uniform =
-        static_cast<const Visitors::UniSubArgsResult<ReflectionVisitorArgument> &>(
-            *computer.result);
-    contexts.assign(argSorts.size(), uniform.arg.context);
-  } else if (computer.result && computer.result->kind() == Visitors::PreVisitResult::Kind::SubArgs) {
-    const auto &each =
-        static_cast<const Visitors::SubArgsResult<ReflectionVisitorArgument> &>(*computer.result);
-    for (const auto &arg : each.args)
-      contexts.push_back(arg.context);
+  if (!factsOf(function.resultSort.get()).argsBoolFree)
+    return false;
+  // One computer for the whole survey, so that its shared results are made once.
+  contexts.current = ReflectionVisitorArgument{ReflectionVisitorArgument::formula, 0};
+  contexts.result = nullptr;
+  Theories::acceptClassified(theory, CountingPtr<FunctionApp>(const_cast<FunctionApp *>(&app)),
+                             contexts);
+  const ReflectionVisitorArgument *each = nullptr;    // per argument, or
+  const ReflectionVisitorArgument *uniform = nullptr; // one for all
+  if (contexts.result && contexts.result->kind() == Visitors::PreVisitResult::Kind::UniSubArgs) {
+    uniform = &static_cast<const Visitors::UniSubArgsResult<ReflectionVisitorArgument> &>(
+                   *contexts.result)
+                   .arg;
+  } else if (contexts.result &&
+             contexts.result->kind() == Visitors::PreVisitResult::Kind::SubArgs) {
+    const auto &args =
+        static_cast<const Visitors::SubArgsResult<ReflectionVisitorArgument> &>(*contexts.result)
+            .args;
+    if (args.size() != argSorts.size())
+      return false;
+    each = args.data();
+  } else {
+    return argSorts.empty();
   }
-  bool kept = contexts.size() == argSorts.size() && factsOf(function.resultSort.get()).argsBoolFree;
-  for (std::size_t i = 0; kept && i < argSorts.size(); ++i) {
+  for (std::size_t i = 0; i < argSorts.size(); ++i) {
     // A term position takes data, reflected wholly; a formula position
     // keeps a formula. (A declared function, the only kind reflection
     // re-declares, takes terms everywhere.)
     const Sort &sort = *argSorts[i];
-    kept = factsOf(&sort).boolFree || (contexts[i] == ReflectionVisitorArgument::formula &&
-                                       sort.equals(*SMTLibAbsyn::boolSort));
+    const std::int32_t context = uniform ? uniform->context : each[i].context;
+    if (!factsOf(&sort).boolFree &&
+        !(context == ReflectionVisitorArgument::formula && sort.equals(*SMTLibAbsyn::boolSort)))
+      return false;
   }
-  function.keptByReflection = kept;
-  function.reflectionCheckedFor = &theory;
-  return kept;
+  return true;
 }
 
 ExpressionSurvey::BoolOccurrence &ExpressionSurvey::factsOf(const Sort *sort) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "absyn/Expression.h"
+#include "backend/FunctionContextComputer.h"
 #include "resolver/TranslationObserver.h"
 
 #include <cstddef>
@@ -48,6 +49,7 @@ private:
     unsigned nextChild;
   };
   std::vector<Frame> stack;
+  FunctionContextComputer contexts;
 };
 
 } // namespace SMTBackend
