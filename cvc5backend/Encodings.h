@@ -18,7 +18,7 @@ namespace Cvc5Backend {
 struct Encodings {
   explicit Encodings(Theories::TheoryHelpers *theory)
       : ctors(theory ? theory->sortCtors() : Theories::TheorySortCtors()), sorts(ctors, symbols, prelude), sets(sorts, symbols, prelude, options),
-        lists(sorts, symbols, prelude, options), maps(sorts, sets, symbols),
+        lists(sorts, symbols, prelude, options), maps(sorts, sets, symbols, options),
         listSets(sorts, sets, symbols) {}
   Encodings(const Encodings &) = delete;
   Encodings &operator=(const Encodings &) = delete;

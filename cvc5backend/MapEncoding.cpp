@@ -109,15 +109,34 @@ bool MapEncoding::watches(const SortFacts &map) const {
          !mapSorts[static_cast<std::size_t>(map.encodingEntry)].closed.open;
 }
 
-bool MapEncoding::groundSuffices(const MapSort &map) const {
+bool MapEncoding::fewTerms(const MapSort &map) const {
   const ClosedTerms &closed = map.closed;
-  if (closed.open || sorts.isNestedMap(*map.map) || closed.terms.size() > kMostTerms)
+  if (closed.open || closed.terms.size() > kMostTerms)
     return false;
   const std::size_t n = closed.terms.size();
   const std::size_t keys = closed.keys.size() + n * (n ? n - 1 : 0) / 2;
   const std::size_t changes =
       closed.overwrites.size() + closed.restricts.size() + closed.subtracts.size();
   return changes * keys <= kMostFrames;
+}
+
+bool MapEncoding::nestedGround() const {
+  if (options.inputQuantifiers)
+    return false;
+  for (const MapSort &entry : mapSorts) {
+    if (!fewTerms(entry))
+      return false;
+    // Maps inside a set or a list need not be closed terms; they can be
+    // told apart from each other only when there are enough maps.
+    const SortFacts &map = *entry.map;
+    if (sorts.isNestedMap(map) && map.boundedValues)
+      return false;
+  }
+  return true;
+}
+
+bool MapEncoding::groundSuffices(const MapSort &map) const {
+  return fewTerms(map) && (!sorts.isNestedMap(*map.map) || nestedGround());
 }
 
 bool MapEncoding::axiomsGround() const {

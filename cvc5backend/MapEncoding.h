@@ -2,6 +2,7 @@
 
 #include "backend/OutputBuffer.h"
 #include "cvc5backend/Operation.h"
+#include "cvc5backend/ScriptOptions.h"
 #include "cvc5backend/SetEncoding.h"
 #include "cvc5backend/SortCatalog.h"
 #include "cvc5backend/SymbolTable.h"
@@ -44,8 +45,9 @@ public:
   // once its quantified axioms are certain.
   bool watches(const SortFacts &map) const;
 
-  MapEncoding(SortCatalog &sorts, SetEncoding &sets, SymbolTable &symbols)
-      : sorts(sorts), sets(sets), symbols(symbols) {}
+  MapEncoding(SortCatalog &sorts, SetEncoding &sets, SymbolTable &symbols,
+              const ScriptOptions &options)
+      : sorts(sorts), sets(sets), symbols(symbols), options(options) {}
 
   // The symbol of one function of the map sort map.
   const std::string &symbol(Function which, const SortFacts &map);
@@ -86,12 +88,19 @@ private:
   // Whether the ground instances describe every map of the sort that the
   // benchmark can tell apart (README.md), in few enough lines.
   bool groundSuffices(const MapSort &map) const;
+  // Whether the closed terms of the sort are few enough for the instances.
+  bool fewTerms(const MapSort &map) const;
+  // Whether the map sorts inside other sorts can have ground axioms too:
+  // the benchmark has no quantifier, every map sort's maps are closed
+  // terms, and each nested sort has infinitely many maps (README.md).
+  bool nestedGround() const;
   void writeQuantifiedAxioms(OutputBuffer &out, const MapSort &map);
   void writeGroundAxioms(OutputBuffer &out, const MapSort &map);
 
   SortCatalog &sorts;
   SetEncoding &sets;
   SymbolTable &symbols;
+  const ScriptOptions &options;
   std::vector<MapSort> mapSorts; // in the order they were met
 };
 

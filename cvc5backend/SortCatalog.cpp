@@ -101,6 +101,12 @@ void SortCatalog::describe(SortFacts &facts) {
         facts.innerMaps.push_back(map);
   }
   facts.holdsMap = !facts.innerMaps.empty();
+  facts.boundedValues = ctor == SMTLibAbsyn::boolSortCtor ||
+                        (!args.empty() && ((ctors.setCtor && ctor == ctors.setCtor) ||
+                                           (ctors.mapCtor && ctor == ctors.mapCtor) ||
+                                           (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor))));
+  for (const SortFacts *arg : args)
+    facts.boundedValues = facts.boundedValues && arg->boundedValues;
 
   if (ctor == SMTLibAbsyn::boolSortCtor) {
     facts.kind = SortKind::Bool;

@@ -26,6 +26,11 @@ struct SortFacts {
   // Finitely many values: cvc5 counts the members of sets over such a
   // sort only with the option sets-ext.
   bool finite = false;
+  // Finitely many values in every model: Bool, and sets, tuples and maps
+  // built on such sorts only. A declared sort is not: a model of a
+  // benchmark without quantifiers stays one when the sort gets more
+  // elements.
+  bool boundedValues = false;
   // A map sort occurs inside this sort (the sort itself not counted).
   bool holdsMap = false;
   // The map sorts inside this sort (the sort itself not counted).
