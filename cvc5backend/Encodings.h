@@ -3,6 +3,7 @@
 #include "backend/OutputBuffer.h"
 #include "cvc5backend/ListEncoding.h"
 #include "cvc5backend/ListSetEncoding.h"
+#include "cvc5backend/MacroExpansion.h"
 #include "cvc5backend/MapEncoding.h"
 #include "cvc5backend/ScriptOptions.h"
 #include "cvc5backend/SetEncoding.h"
@@ -33,6 +34,7 @@ struct Encodings {
   ListEncoding lists;
   MapEncoding maps;
   ListSetEncoding listSets;
+  MacroExpansion macroExpansion;
 };
 
 } // namespace Cvc5Backend

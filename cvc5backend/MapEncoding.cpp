@@ -1,5 +1,6 @@
 #include "cvc5backend/MapEncoding.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Cvc5Backend {
@@ -94,6 +95,8 @@ void MapEncoding::record(const Observation &seen) {
     closed.emptyMap = true;
   } else if (operation == Operation::Apply) {
     addKey(seen.text(2));
+  } else if (!closed.changed.insert(seen.text(0)).second) {
+    // The same closed term once more: its instances are written.
   } else if (operation == Operation::Overwrite) {
     addKey(seen.text(2));
     closed.overwrites.push_back({seen.text(0), seen.text(1), seen.text(2), seen.text(3)});
@@ -120,38 +123,47 @@ bool MapEncoding::fewTerms(const MapSort &map) const {
   return changes * keys <= kMostFrames;
 }
 
-bool MapEncoding::nestedGround() const {
-  if (options.inputQuantifiers)
-    return false;
-  for (const MapSort &entry : mapSorts) {
-    if (!fewTerms(entry))
-      return false;
-    // Maps inside a set or a list need not be closed terms; they can be
-    // told apart from each other only when there are enough maps.
-    const SortFacts &map = *entry.map;
-    if (sorts.isNestedMap(map) && map.boundedValues)
-      return false;
+std::vector<bool> MapEncoding::groundSorts() const {
+  // The catalog meets a sort's components before the sort: the map sorts
+  // a map sort is inside come after it there, and are decided first.
+  // (Every sort of the catalog has its entry once the declarations are
+  // written.)
+  std::vector<bool> ground(mapSorts.size(), false);
+  const auto &met = sorts.mapSorts();
+  for (std::size_t i = met.size(); i-- > 0;) {
+    const SortFacts &map = *met[i];
+    if (map.encodingEntry < 0)
+      continue;
+    const auto at = static_cast<std::size_t>(map.encodingEntry);
+    bool suffices = fewTerms(mapSorts[at]);
+    if (suffices && sorts.isNestedMap(map)) {
+      // Maps inside a set or a list need not be values of closed terms;
+      // distinct ones are then told apart only if there are enough maps.
+      suffices = !options.inputQuantifiers && !map.boundedValues;
+      for (std::size_t j = i + 1; j < met.size() && suffices; ++j) {
+        const auto &inner = met[j]->innerMaps;
+        if (std::find(inner.begin(), inner.end(), &map) != inner.end())
+          suffices = met[j]->encodingEntry >= 0 &&
+                     ground[static_cast<std::size_t>(met[j]->encodingEntry)];
+      }
+    }
+    ground[at] = suffices;
   }
-  return true;
-}
-
-bool MapEncoding::groundSuffices(const MapSort &map) const {
-  return fewTerms(map) && (!sorts.isNestedMap(*map.map) || nestedGround());
+  return ground;
 }
 
 bool MapEncoding::axiomsGround() const {
-  for (const MapSort &entry : mapSorts)
-    if (!groundSuffices(entry))
-      return false;
-  return true;
+  const std::vector<bool> ground = groundSorts();
+  return std::find(ground.begin(), ground.end(), false) == ground.end();
 }
 
 void MapEncoding::writeAxioms(OutputBuffer &out) {
-  for (const MapSort &entry : mapSorts) {
-    if (groundSuffices(entry))
-      writeGroundAxioms(out, entry);
+  const std::vector<bool> ground = groundSorts();
+  for (std::size_t i = 0; i < mapSorts.size(); ++i) {
+    if (ground[i])
+      writeGroundAxioms(out, mapSorts[i]);
     else
-      writeQuantifiedAxioms(out, entry);
+      writeQuantifiedAxioms(out, mapSorts[i]);
   }
 }
 

@@ -71,6 +71,7 @@ private:
     std::vector<std::array<std::string, 4>> overwrites; // result, map, key, value
     std::vector<std::array<std::string, 3>> restricts;  // result, map, set
     std::vector<std::array<std::string, 3>> subtracts;  // result, map, set
+    std::unordered_set<std::string> changed;             // their results
     std::vector<std::string> keys;
     std::unordered_set<std::string> keySet;
   };
@@ -87,13 +88,12 @@ private:
   static constexpr std::size_t kMostTerms = 40, kMostFrames = 20000;
   // Whether the ground instances describe every map of the sort that the
   // benchmark can tell apart (README.md), in few enough lines.
-  bool groundSuffices(const MapSort &map) const;
   // Whether the closed terms of the sort are few enough for the instances.
   bool fewTerms(const MapSort &map) const;
-  // Whether the map sorts inside other sorts can have ground axioms too:
-  // the benchmark has no quantifier, every map sort's maps are closed
-  // terms, and each nested sort has infinitely many maps (README.md).
-  bool nestedGround() const;
+  // Per map sort, whether its ground axioms suffice. A sort inside other
+  // sorts needs a benchmark without quantifiers, infinitely many maps, and
+  // ground axioms for every map sort it is inside (README.md).
+  std::vector<bool> groundSorts() const;
   void writeQuantifiedAxioms(OutputBuffer &out, const MapSort &map);
   void writeGroundAxioms(OutputBuffer &out, const MapSort &map);
 
