@@ -79,7 +79,7 @@ void MapEncoding::record(const Observation &seen) {
     closed.open = true;
     return;
   }
-  if (!seen.closed || operation == Operation::Range) {
+  if (!seen.closed) {
     closed.open = true;
     return;
   }
@@ -95,6 +95,10 @@ void MapEncoding::record(const Observation &seen) {
     closed.emptyMap = true;
   } else if (operation == Operation::Apply) {
     addKey(seen.text(2));
+  } else if (operation == Operation::Range) {
+    std::string map = seen.text(1);
+    if (closed.rangeSet.insert(map).second)
+      closed.ranges.push_back({seen.text(0), std::move(map)});
   } else if (!closed.changed.insert(seen.text(0)).second) {
     // The same closed term once more: its instances are written.
   } else if (operation == Operation::Overwrite) {
@@ -120,7 +124,11 @@ bool MapEncoding::fewTerms(const MapSort &map) const {
   const std::size_t keys = closed.keys.size() + n * (n ? n - 1 : 0) / 2;
   const std::size_t changes =
       closed.overwrites.size() + closed.restricts.size() + closed.subtracts.size();
-  return changes * keys <= kMostFrames;
+  // A restrict or subtract keeps only some of the values its map shares
+  // with others; the ranges by classes of maps need all of them shared.
+  if (!closed.ranges.empty() && (!closed.restricts.empty() || !closed.subtracts.empty()))
+    return false;
+  return changes * keys <= kMostFrames && closed.ranges.size() * keys <= kMostFrames;
 }
 
 std::vector<bool> MapEncoding::groundSorts() const {
@@ -214,6 +222,81 @@ void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
       for (const auto &[result, map, set] : *kept)
         out << "(assert (=> " << sets.member(key, at, domain(result)) << " (= "
             << apply(result, at) << ' ' << apply(map, at) << ")))\n";
+  }
+  if (!closed.ranges.empty())
+    writeGroundRanges(out, entry, keysOfInterest);
+}
+
+void MapEncoding::writeGroundRanges(OutputBuffer &out, const MapSort &entry,
+                                    const std::vector<std::string> &keysOfInterest) {
+  const SortFacts &key = sorts.facts(entry.map->sort->args.front());
+  const SortFacts &value = sorts.facts(entry.map->sort->args.back());
+  const SortFacts &values = sorts.setFacts(value);
+  const ClosedTerms &closed = entry.closed;
+  sets.noteCard(key);
+  sets.noteCard(value);
+  auto app = [&](Function which, const std::string &args) {
+    return "(" + entry.symbols[static_cast<int>(which)] + " " + args + ")";
+  };
+  // Classes of maps joined by overwrite, which keeps every value but one:
+  // the maps of a class have one domain outside the keys of interest, and
+  // one value at each of those keys.
+  std::vector<std::string> terms = closed.terms;
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    index.emplace(terms[i], i);
+  auto termOf = [&](const std::string &map) {
+    auto [at, added] = index.emplace(map, terms.size());
+    if (added)
+      terms.push_back(map);
+    return at->second;
+  };
+  for (const auto &[result, map, changed, v] : closed.overwrites) {
+    termOf(result);
+    termOf(map);
+  }
+  for (const auto &[range, map] : closed.ranges)
+    termOf(map);
+  std::vector<std::size_t> parent(terms.size());
+  for (std::size_t i = 0; i < parent.size(); ++i)
+    parent[i] = i;
+  auto find = [&](std::size_t i) {
+    while (parent[i] != i)
+      i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (const auto &[result, map, changed, v] : closed.overwrites)
+    parent[find(termOf(result))] = find(termOf(map));
+
+  std::string interest = sets.empty(sorts.setFacts(key));
+  for (const std::string &at : keysOfInterest)
+    interest = sets.insert(key, at, interest);
+  out << "; range: the values at the keys of interest and the other values of the map's "
+         "class.\n";
+  std::vector<std::string> others(terms.size());
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (find(i) != i)
+      continue;
+    others[i] = symbols.freshSymbol(Space::Functions, "otherValues_" + entry.map->ident);
+    const std::string rest = "(set.minus " + app(Function::Domain, terms[i]) + " " + interest + ")";
+    out << "(declare-fun " << others[i] << " () " << values.text << ")\n"
+        << "(assert (<= (set.card " << others[i] << ") (set.card " << rest << ")))\n"
+        << "(assert (= (= " << others[i] << ' ' << sets.empty(values) << ") (= " << rest << ' '
+        << sets.empty(sorts.setFacts(key)) << ")))\n";
+  }
+  // Equal maps of two classes have the same values.
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    for (std::size_t j = i + 1; j < terms.size(); ++j)
+      if (find(i) != find(j))
+        out << "(assert (=> (= " << terms[i] << ' ' << terms[j] << ") (= " << others[find(i)]
+            << ' ' << others[find(j)] << ")))\n";
+  for (const auto &[range, map] : closed.ranges) {
+    std::string set = others[find(termOf(map))];
+    for (const std::string &at : keysOfInterest)
+      set = "(set.union (ite " + sets.member(key, at, app(Function::Domain, map)) + " " +
+            sets.insert(value, app(Function::Apply, map + " " + at), sets.empty(values)) + " " +
+            sets.empty(values) + ") " + set + ")";
+    out << "(assert (= " << range << ' ' << set << "))\n";
   }
 }
 

@@ -38,8 +38,8 @@ public:
 
   // Takes what printing saw of maps: terms of map sorts (text) and map
   // operations (texts of the result and the arguments), closed or not.
-  // range, or anything of a map sort that is not a closed term, means the
-  // ground axioms would not suffice for the sort.
+  // Anything of a map sort that is not a closed term means the ground
+  // axioms would not suffice for the sort.
   void record(const std::vector<Observation> &observations);
   // Whether what printing sees of the maps of a sort still matters: not
   // once its quantified axioms are certain.
@@ -72,6 +72,8 @@ private:
     std::vector<std::array<std::string, 3>> restricts;  // result, map, set
     std::vector<std::array<std::string, 3>> subtracts;  // result, map, set
     std::unordered_set<std::string> changed;             // their results
+    std::vector<std::array<std::string, 2>> ranges;      // range, map
+    std::unordered_set<std::string> rangeSet;
     std::vector<std::string> keys;
     std::unordered_set<std::string> keySet;
   };
@@ -96,6 +98,10 @@ private:
   std::vector<bool> groundSorts() const;
   void writeQuantifiedAxioms(OutputBuffer &out, const MapSort &map);
   void writeGroundAxioms(OutputBuffer &out, const MapSort &map);
+  // range of closed maps, from the values at the keys of interest and a
+  // set per class of maps that share their other values (README.md).
+  void writeGroundRanges(OutputBuffer &out, const MapSort &map,
+                         const std::vector<std::string> &keysOfInterest);
 
   SortCatalog &sorts;
   SetEncoding &sets;
