@@ -53,11 +53,15 @@ TEST(Cvc5GroundMaps, GroundOrQuantifiedPerSort) {
        maps + ":extrafuns ((s (Set (Map Int Int))) (a Int))"
               ":formula (and (forall ((x Int)) (>= (* x x) 0)) (= (card s) a)))",
        0, 1},
-      // The inner sort follows the sort it is inside; a sort inside no
-      // other one stays ground.
-      {"range of the outer map",
-       maps + ":extrafuns ((m (Map Int (Map Int Int))) (n (Map Int Bool)))"
-              ":formula (and (= (range m) (range m)) (apply n 1)))",
+      {"range of closed maps",
+       maps + ":extrafuns ((m (Map Int (Map Int Int))))"
+              ":formula (= (range (overwrite m 1 (apply m 2))) (range m)))",
+       2, 0},
+      // range beside a restrict has the quantified axioms; the inner sort
+      // follows the sort it is inside, a sort inside no other stays ground.
+      {"range and restrict of the outer map",
+       maps + ":extrafuns ((m (Map Int (Map Int Int))) (s (Set Int)) (n (Map Int Bool)))"
+              ":formula (and (= (range (restrict m s)) (range m)) (apply n 1)))",
        1, 2},
       {"a quantifier beside maps in a set and a map inside no other sort",
        maps + ":extrafuns ((m (Map Int Bool)) (s (Set (Map Bool Int))))"
