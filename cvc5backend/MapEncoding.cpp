@@ -143,6 +143,11 @@ std::vector<bool> MapEncoding::groundSorts() const {
     if (map.encodingEntry < 0)
       continue;
     const auto at = static_cast<std::size_t>(map.encodingEntry);
+    if (!map.values.empty()) {
+      // The tables hold for every map; the sorts inside have few maps too.
+      ground[at] = true;
+      continue;
+    }
     bool suffices = fewTerms(mapSorts[at]);
     if (suffices && sorts.isNestedMap(map)) {
       // Maps inside a set or a list need not be values of closed terms;
@@ -168,7 +173,9 @@ bool MapEncoding::axiomsGround() const {
 void MapEncoding::writeAxioms(OutputBuffer &out) {
   const std::vector<bool> ground = groundSorts();
   for (std::size_t i = 0; i < mapSorts.size(); ++i) {
-    if (ground[i])
+    if (!mapSorts[i].map->values.empty())
+      writeTableAxioms(out, mapSorts[i]);
+    else if (ground[i])
       writeGroundAxioms(out, mapSorts[i]);
     else
       writeQuantifiedAxioms(out, mapSorts[i]);

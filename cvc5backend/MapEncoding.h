@@ -98,6 +98,9 @@ private:
   std::vector<bool> groundSorts() const;
   void writeQuantifiedAxioms(OutputBuffer &out, const MapSort &map);
   void writeGroundAxioms(OutputBuffer &out, const MapSort &map);
+  // A map sort with few maps is an enumeration of them: every operation
+  // on every map is a fact of a table (MapTables.cpp).
+  void writeTableAxioms(OutputBuffer &out, const MapSort &map);
   // range of closed maps, from the values at the keys of interest and a
   // set per class of maps that share their other values (README.md).
   void writeGroundRanges(OutputBuffer &out, const MapSort &map,

@@ -1,6 +1,7 @@
 #include "cvc5backend/SortCatalog.h"
 
 #include "absyn/SortWalk.h"
+#include "cvc5backend/FiniteValues.h"
 
 #include <algorithm>
 
@@ -137,7 +138,16 @@ void SortCatalog::describe(SortFacts &facts) {
     facts.kind = SortKind::Map;
     facts.ident = joinedIdents("Map");
     facts.text = symbols.freshSymbol(Space::Sorts, facts.ident);
-    prelude << "(declare-sort " << facts.text << " 0)\n";
+    if (facts.boundedValues && (facts.values = mapValues(facts, *args[0], *args[1], symbols),
+                                !facts.values.empty())) {
+      facts.finite = true;
+      prelude << "(declare-datatype " << facts.text << " (";
+      for (const std::string &value : facts.values)
+        prelude << (&value == &facts.values.front() ? "(" : " (") << value << ')';
+      prelude << "))\n";
+    } else {
+      prelude << "(declare-sort " << facts.text << " 0)\n";
+    }
   } else if (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor)) {
     facts.kind = SortKind::Tuple;
     facts.text = "(Tuple";
@@ -165,6 +175,9 @@ void SortCatalog::describe(SortFacts &facts) {
   }
   if (facts.kind != SortKind::Tuple)
     facts.columns = {facts.text};
+  if (facts.kind == SortKind::Bool || facts.kind == SortKind::Tuple ||
+      facts.kind == SortKind::Set)
+    facts.values = finiteValues(facts, args, relationalSets);
 }
 
 } // namespace Cvc5Backend

@@ -31,6 +31,10 @@ struct SortFacts {
   // benchmark without quantifiers stays one when the sort gets more
   // elements.
   bool boundedValues = false;
+  // Of a bounded sort with few values: their texts in the script, in a
+  // fixed order (FiniteValues.h); empty for any other sort. A map sort
+  // with values is an enumeration of all its maps.
+  std::vector<std::string> values;
   // A map sort occurs inside this sort (the sort itself not counted).
   bool holdsMap = false;
   // The map sorts inside this sort (the sort itself not counted).

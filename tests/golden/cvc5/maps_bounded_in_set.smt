@@ -1,4 +1,4 @@
-; A set of maps of a sort with nine maps: the quantified axioms.
+; A set of maps of a sort with nine maps: an enumeration of the nine, with tables.
 (benchmark maps_bounded_in_set
   :logic FiniteMap
   :status unsat

@@ -28,7 +28,7 @@ TEST(Cvc5GroundMaps, GroundOrQuantifiedPerSort) {
   struct Case {
     const char *what;
     std::string input;
-    std::size_t ground, quantified; // map sorts with either kind of axioms
+    std::size_t ground, quantified, tables = 0; // map sorts with each kind of axioms
   };
   const std::string maps = "(benchmark b :logic FiniteMap ";
   const std::string lrm = "(benchmark b :logic LRM ";
@@ -44,10 +44,24 @@ TEST(Cvc5GroundMaps, GroundOrQuantifiedPerSort) {
        lrm + ":extrafuns ((l (List (Map Int Bool))) (t ((ind Tuple 2) (Map Int Bool) Int)))"
              ":formula (= (head l) ((ind project 2 1) t)))",
        1, 0},
-      // Finitely many maps: a set may hold more maps than there are.
-      {"bounded maps in a set", maps + ":extrafuns ((s (Set (Map Bool Bool))))"
-                                       ":formula (= (card s) 10))",
-       0, 1},
+      // Few maps: an enumeration of them, with the tables, also beside a
+      // quantifier; a sort holding them can still be ground.
+      {"few maps in a set", maps + ":extrafuns ((s (Set (Map Bool Bool))))"
+                                   ":formula (= (card s) 10))",
+       0, 0, 1},
+      {"few maps as values of a map",
+       maps + ":extrafuns ((m (Map Int (Map Bool Bool))))"
+              ":formula (forall ((i Int)) (= (apply m i) (apply m 1))))",
+       0, 1, 1},
+      {"few maps as values of a ground map",
+       maps + ":extrafuns ((m (Map Int (Map Bool Bool))))"
+              ":formula (= (apply m 2) (apply m 3)))",
+       1, 0, 1},
+      // A set of Bool has 4 values, a map from it 5^4: too many to list.
+      {"many maps of a bounded sort in a set",
+       maps + ":extrafuns ((s (Set (Map (Set Bool) Bool))))"
+              ":formula (= (card s) 10))",
+       0, 1, 0},
       // A quantifier anywhere sees maps inside a set that no term names.
       {"a quantifier beside maps in a set",
        maps + ":extrafuns ((s (Set (Map Int Int))) (a Int))"
@@ -76,6 +90,7 @@ TEST(Cvc5GroundMaps, GroundOrQuantifiedPerSort) {
     const std::string text = script(c.input);
     EXPECT_EQ(occurrences(text, " are closed terms: the axioms hold"), c.ground) << c.what;
     EXPECT_EQ(occurrences(text, "; Extensionality"), c.quantified) << c.what;
+    EXPECT_EQ(occurrences(text, " are the values of the enumeration"), c.tables) << c.what;
   }
 }
 
