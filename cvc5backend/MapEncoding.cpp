@@ -124,11 +124,21 @@ bool MapEncoding::fewTerms(const MapSort &map) const {
   const std::size_t keys = closed.keys.size() + n * (n ? n - 1 : 0) / 2;
   const std::size_t changes =
       closed.overwrites.size() + closed.restricts.size() + closed.subtracts.size();
-  // A restrict or subtract keeps only some of the values its map shares
-  // with others; the ranges by classes of maps need all of them shared.
-  if (!closed.ranges.empty() && (!closed.restricts.empty() || !closed.subtracts.empty()))
+  if (changes * keys > kMostFrames || closed.ranges.size() * keys > kMostFrames)
     return false;
-  return changes * keys <= kMostFrames && closed.ranges.size() * keys <= kMostFrames;
+  if (closed.ranges.empty())
+    return true;
+  // The ranges take the keys outside those of interest apart by the sets
+  // of restricts and subtracts: 2^sets regions for each class of maps.
+  std::unordered_set<std::string> cuts;
+  for (const auto *kept : {&closed.restricts, &closed.subtracts})
+    for (const auto &change : *kept)
+      cuts.insert(change[2]);
+  if (cuts.size() > kMostCuts)
+    return false;
+  const std::size_t regions = std::size_t{1} << cuts.size();
+  const std::size_t terms = n + 2 * changes + closed.ranges.size();
+  return terms * terms * regions <= kMostFrames;
 }
 
 std::vector<bool> MapEncoding::groundSorts() const {
@@ -232,79 +242,6 @@ void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
   }
   if (!closed.ranges.empty())
     writeGroundRanges(out, entry, keysOfInterest);
-}
-
-void MapEncoding::writeGroundRanges(OutputBuffer &out, const MapSort &entry,
-                                    const std::vector<std::string> &keysOfInterest) {
-  const SortFacts &key = sorts.facts(entry.map->sort->args.front());
-  const SortFacts &value = sorts.facts(entry.map->sort->args.back());
-  const SortFacts &values = sorts.setFacts(value);
-  const ClosedTerms &closed = entry.closed;
-  sets.noteCard(key);
-  sets.noteCard(value);
-  auto app = [&](Function which, const std::string &args) {
-    return "(" + entry.symbols[static_cast<int>(which)] + " " + args + ")";
-  };
-  // Classes of maps joined by overwrite, which keeps every value but one:
-  // the maps of a class have one domain outside the keys of interest, and
-  // one value at each of those keys.
-  std::vector<std::string> terms = closed.terms;
-  std::unordered_map<std::string, std::size_t> index;
-  for (std::size_t i = 0; i < terms.size(); ++i)
-    index.emplace(terms[i], i);
-  auto termOf = [&](const std::string &map) {
-    auto [at, added] = index.emplace(map, terms.size());
-    if (added)
-      terms.push_back(map);
-    return at->second;
-  };
-  for (const auto &[result, map, changed, v] : closed.overwrites) {
-    termOf(result);
-    termOf(map);
-  }
-  for (const auto &[range, map] : closed.ranges)
-    termOf(map);
-  std::vector<std::size_t> parent(terms.size());
-  for (std::size_t i = 0; i < parent.size(); ++i)
-    parent[i] = i;
-  auto find = [&](std::size_t i) {
-    while (parent[i] != i)
-      i = parent[i] = parent[parent[i]];
-    return i;
-  };
-  for (const auto &[result, map, changed, v] : closed.overwrites)
-    parent[find(termOf(result))] = find(termOf(map));
-
-  std::string interest = sets.empty(sorts.setFacts(key));
-  for (const std::string &at : keysOfInterest)
-    interest = sets.insert(key, at, interest);
-  out << "; range: the values at the keys of interest and the other values of the map's "
-         "class.\n";
-  std::vector<std::string> others(terms.size());
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (find(i) != i)
-      continue;
-    others[i] = symbols.freshSymbol(Space::Functions, "otherValues_" + entry.map->ident);
-    const std::string rest = "(set.minus " + app(Function::Domain, terms[i]) + " " + interest + ")";
-    out << "(declare-fun " << others[i] << " () " << values.text << ")\n"
-        << "(assert (<= (set.card " << others[i] << ") (set.card " << rest << ")))\n"
-        << "(assert (= (= " << others[i] << ' ' << sets.empty(values) << ") (= " << rest << ' '
-        << sets.empty(sorts.setFacts(key)) << ")))\n";
-  }
-  // Equal maps of two classes have the same values.
-  for (std::size_t i = 0; i < terms.size(); ++i)
-    for (std::size_t j = i + 1; j < terms.size(); ++j)
-      if (find(i) != find(j))
-        out << "(assert (=> (= " << terms[i] << ' ' << terms[j] << ") (= " << others[find(i)]
-            << ' ' << others[find(j)] << ")))\n";
-  for (const auto &[range, map] : closed.ranges) {
-    std::string set = others[find(termOf(map))];
-    for (const std::string &at : keysOfInterest)
-      set = "(set.union (ite " + sets.member(key, at, app(Function::Domain, map)) + " " +
-            sets.insert(value, app(Function::Apply, map + " " + at), sets.empty(values)) + " " +
-            sets.empty(values) + ") " + set + ")";
-    out << "(assert (= " << range << ' ' << set << "))\n";
-  }
 }
 
 void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry) {

@@ -87,7 +87,7 @@ private:
   // The ground instances pair every two terms and give a frame for each
   // key of interest; beyond these bounds the quantified axioms are the
   // smaller text.
-  static constexpr std::size_t kMostTerms = 40, kMostFrames = 20000;
+  static constexpr std::size_t kMostTerms = 40, kMostFrames = 20000, kMostCuts = 4;
   // Whether the ground instances describe every map of the sort that the
   // benchmark can tell apart (README.md), in few enough lines.
   // Whether the closed terms of the sort are few enough for the instances.
@@ -101,8 +101,9 @@ private:
   // A map sort with few maps is an enumeration of them: every operation
   // on every map is a fact of a table (MapTables.cpp).
   void writeTableAxioms(OutputBuffer &out, const MapSort &map);
-  // range of closed maps, from the values at the keys of interest and a
-  // set per class of maps that share their other values (README.md).
+  // range of closed maps, from the values at the keys of interest and,
+  // per class of maps that share their other values, a set per region of
+  // those keys (MapRanges.cpp, README.md).
   void writeGroundRanges(OutputBuffer &out, const MapSort &map,
                          const std::vector<std::string> &keysOfInterest);
 
