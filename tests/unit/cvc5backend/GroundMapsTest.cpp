@@ -71,11 +71,19 @@ TEST(Cvc5GroundMaps, GroundOrQuantifiedPerSort) {
        maps + ":extrafuns ((m (Map Int (Map Int Int))))"
               ":formula (= (range (overwrite m 1 (apply m 2))) (range m)))",
        2, 0},
-      // range beside a restrict has the quantified axioms; the inner sort
-      // follows the sort it is inside, a sort inside no other stays ground.
-      {"range and restrict of the outer map",
-       maps + ":extrafuns ((m (Map Int (Map Int Int))) (s (Set Int)) (n (Map Int Bool)))"
-              ":formula (and (= (range (restrict m s)) (range m)) (apply n 1)))",
+      {"range beside restricts and subtracts",
+       maps + ":extrafuns ((m (Map Int Int)) (s (Set Int)) (t (Set Int)))"
+              ":formula (= (range (restrict (subtract m t) s)) (range m)))",
+       1, 0},
+      // range beside five sets of restricts has the quantified axioms; the
+      // inner sort follows the sort it is inside, a sort inside no other
+      // stays ground.
+      {"range and five restricts of the outer map",
+       maps + ":extrafuns ((m (Map Int (Map Int Int))) (n (Map Int Bool)))"
+              ":formula (and (= (range m) (range (restrict (restrict (restrict (restrict "
+              "(restrict m (insert 1 (as emptySet (Set Int)))) (insert 2 (as emptySet (Set Int)))) "
+              "(insert 3 (as emptySet (Set Int)))) (insert 4 (as emptySet (Set Int)))) "
+              "(insert 5 (as emptySet (Set Int)))))) (apply n 1)))",
        1, 2},
       {"a quantifier beside maps in a set and a map inside no other sort",
        maps + ":extrafuns ((m (Map Int Bool)) (s (Set (Map Bool Int))))"
