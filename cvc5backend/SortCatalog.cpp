@@ -138,8 +138,10 @@ void SortCatalog::describe(SortFacts &facts) {
     facts.kind = SortKind::Map;
     facts.ident = joinedIdents("Map");
     facts.text = symbols.freshSymbol(Space::Sorts, facts.ident);
-    if (facts.boundedValues && (facts.values = mapValues(facts, *args[0], *args[1], symbols),
-                                !facts.values.empty())) {
+    // With few maps the sort is an enumeration of them (MapTables.cpp).
+    if (facts.boundedValues)
+      facts.values = mapValues(facts, *args[0], *args[1], symbols);
+    if (!facts.values.empty()) {
       facts.finite = true;
       prelude << "(declare-datatype " << facts.text << " (";
       for (const std::string &value : facts.values)
