@@ -74,7 +74,7 @@ struct TermScope {
 // State of printing one expression, shared by the two visitors.
 struct TermPrinting {
   TermPrinting(Theories::Theory &theory, Encodings &encodings, SMTBackend::OutputBuffer &out)
-      : theory(theory), encodings(encodings), out(out), application(encodings, out),
+      : theory(theory), encodings(encodings), out(out), application(theory, encodings, out),
         watchMaps(encodings.ctors.mapCtor),
         watchListSets(encodings.ctors.listCtor && encodings.ctors.setCtor) {}
 
