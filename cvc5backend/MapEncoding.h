@@ -18,9 +18,12 @@ namespace Cvc5Backend {
 using SMTBackend::OutputBuffer;
 
 // cvc5 has no theory of maps. A map sort is a declared sort of the script
-// with functions of its own: the domain is a set of the script, apply reads
-// a value, the other operations are functions to the map sort, and axioms
-// (README.md) give them the meaning of finite partial functions.
+// (an enumeration of its maps when they are few) with functions of its
+// own: the domain is a set of the script, apply reads a value, the other
+// operations are functions to the map sort, and axioms (README.md) give
+// them the meaning of finite partial functions: tables for an
+// enumeration, instances for the closed terms where they suffice, else
+// quantified axioms.
 class MapEncoding {
 public:
   enum class Function {
