@@ -1,6 +1,7 @@
 #include "cvc5backend/ApplicationWriter.h"
 
 #include "absyn/FunctionApp.h"
+#include "theories/ClassifiedDispatch.h"
 #include "theories/TupleSortCtor.h"
 
 namespace Cvc5Backend {
@@ -127,7 +128,35 @@ void ApplicationWriter::visitInter(const App &) {
 void ApplicationWriter::visitSetminus(const App &) {
   open("set.minus");
 }
+namespace {
+
+// Whether an application is a cartesian product.
+class ProductProbe : public Theories::FunctionVisitor {
+public:
+  void visitFunction(const App &) override {}
+  void visitProduct(const App &) override { found = true; }
+  bool found = false;
+};
+
+} // namespace
+
 void ApplicationWriter::visitCard(const App &app) {
+  if (app->args.size() == 1) {
+    if (auto *inner = dynamic_cast<SMTLibAbsyn::FunctionApp *>(app->args.front().get())) {
+      ProductProbe probe;
+      Theories::acceptClassified(theory, CountingPtr<SMTLibAbsyn::FunctionApp>(inner), probe);
+      if (probe.found) {
+        // The product has as many tuples as the product of its factors'
+        // cardinalities, which cvc5 finds where it does not count the
+        // rows of rel.product.
+        cardOfProduct = true;
+        listedPrefixes = true;
+        prefixes.assign({""});
+        close = "";
+        return;
+      }
+    }
+  }
   encodings.sets.noteCard(encodings.sorts.facts(elementOf(lastArgSort(app))));
   open("set.card");
 }
@@ -212,11 +241,22 @@ void ApplicationWriter::visitProject(const App &app) {
 }
 
 void ApplicationWriter::visitProduct(const App &app) {
-  // rel.product joins the rows of two relations; more factors nest to the
-  // left, and a single factor is its own product.
   const std::size_t factors = app->args.size();
   listedPrefixes = true;
   prefixes.clear();
+  if (cardOfProduct) {
+    cardOfProduct = false;
+    for (const auto &factor : app->function->argSorts)
+      encodings.sets.noteCard(encodings.sorts.facts(elementOf(factor)));
+    if (factors > 1)
+      out << "(*";
+    for (std::size_t i = 0; i < factors; ++i)
+      prefixes.push_back(i == 0 ? (factors > 1 ? " (set.card " : "(set.card ") : ") (set.card ");
+    close = factors > 1 ? "))" : ")";
+    return;
+  }
+  // rel.product joins the rows of two relations; more factors nest to the
+  // left, and a single factor is its own product.
   if (factors == 1) {
     prefixes.push_back("");
     close = "";

@@ -4,6 +4,7 @@
 #include "cvc5backend/Encodings.h"
 #include "cvc5backend/Operation.h"
 #include "theories/FunctionVisitor.h"
+#include "theories/Theory.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ namespace Cvc5Backend {
 // cvc5 or of an encoding, applied to the children in their order.
 class ApplicationWriter : public Theories::FunctionVisitor {
 public:
-  ApplicationWriter(Encodings &encodings, SMTBackend::OutputBuffer &out)
-      : encodings(encodings), out(out) {}
+  ApplicationWriter(Theories::Theory &theory, Encodings &encodings,
+                    SMTBackend::OutputBuffer &out)
+      : theory(theory), encodings(encodings), out(out) {}
 
   // Resets the answers below before the theory dispatches an application.
   void start() {
@@ -97,8 +99,12 @@ private:
                        Operation seen);
   void note(Operation seen, const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
+  Theories::Theory &theory;
   Encodings &encodings;
   SMTBackend::OutputBuffer &out;
+  // The card just opened is of a product, which then writes the product of
+  // its factors' cardinalities.
+  bool cardOfProduct = false;
 };
 
 } // namespace Cvc5Backend

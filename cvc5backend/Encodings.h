@@ -3,6 +3,7 @@
 #include "backend/OutputBuffer.h"
 #include "cvc5backend/ListEncoding.h"
 #include "cvc5backend/ListSetEncoding.h"
+#include "cvc5backend/MacroExpansion.h"
 #include "cvc5backend/MapEncoding.h"
 #include "cvc5backend/ScriptOptions.h"
 #include "cvc5backend/SetEncoding.h"
@@ -18,7 +19,7 @@ namespace Cvc5Backend {
 struct Encodings {
   explicit Encodings(Theories::TheoryHelpers *theory)
       : ctors(theory ? theory->sortCtors() : Theories::TheorySortCtors()), sorts(ctors, symbols, prelude), sets(sorts, symbols, prelude, options),
-        lists(sorts, symbols, prelude, options), maps(sorts, sets, symbols),
+        lists(sorts, symbols, prelude, options), maps(sorts, sets, symbols, options),
         listSets(sorts, sets, symbols) {}
   Encodings(const Encodings &) = delete;
   Encodings &operator=(const Encodings &) = delete;
@@ -33,6 +34,7 @@ struct Encodings {
   ListEncoding lists;
   MapEncoding maps;
   ListSetEncoding listSets;
+  MacroExpansion macroExpansion;
 };
 
 } // namespace Cvc5Backend

@@ -26,49 +26,88 @@ const std::string &ListSetEncoding::symbol(Function which, const SortFacts &list
 }
 
 void ListSetEncoding::record(const std::vector<Observation> &observations) {
+  // The closed lists written as a cons or an append, by their text.
+  std::unordered_map<std::string, std::size_t> built;
+  for (std::size_t i = 0; i < observations.size(); ++i) {
+    const Observation &seen = observations[i];
+    if ((seen.operation == Operation::Cons || seen.operation == Operation::Append) && seen.closed)
+      built.emplace(seen.text(0), i);
+  }
   for (const Observation &seen : observations) {
     if (seen.operation == Operation::Inds || seen.operation == Operation::Elems)
-      recordApplication(seen, observations);
+      recordApplication(seen, observations, built);
     else if (seen.operation == Operation::Nth && seen.closed)
       entry(*seen.sort).positions.emplace_back(seen.text(1), seen.text(2));
   }
 }
 
-void ListSetEncoding::recordApplication(const Observation &seen,
-                                        const std::vector<Observation> &observations) {
+void ListSetEncoding::recordApplication(
+    const Observation &seen, const std::vector<Observation> &observations,
+    const std::unordered_map<std::string, std::size_t> &built) {
   ListSort &sort = entry(*seen.sort);
   if (!seen.closed) {
     sort.open = true;
     return;
   }
   const bool inds = seen.operation == Operation::Inds;
-  (inds ? sort.inds : sort.elems).add(seen.text(1));
-  if (seen.inner < 0)
+  Applied &applied = inds ? sort.inds : sort.elems;
+  if (!applied.seen.insert(seen.text(1)).second)
     return;
-  // A list written as a cons or an append: the set by cases, one level
-  // deep, so that the text stays in proportion to the input's.
-  const Observation &list = observations[static_cast<std::size_t>(seen.inner)];
+  applied.lists.push_back(seen.text(1));
+  // A list written as a cons or an append: the set by cases, and so on
+  // for the lists it is made of, each once, so that the text stays in
+  // proportion to the input's.
   const SortFacts &element = sorts.facts(seen.sort->sort->args.front());
   const std::string &function = sort.symbols[inds ? 0 : 1];
   auto of = [&](const std::string &l) { return "(" + function + " " + l + ")"; };
-  if (list.operation == Operation::Cons && list.closed) {
-    const std::string tail = list.text(2);
-    sort.byCases.push_back(
-        "(= " + seen.text(0) + " " +
-        (inds ? sets.insert(sorts.intFacts(), "(seq.len " + tail + ")", of(tail))
-              : sets.insert(element, list.text(1), of(tail))) +
-        ")");
-  } else if (list.operation == Operation::Append && list.closed && !inds) {
-    sort.byCases.push_back("(= " + seen.text(0) + " (set.union " + of(list.text(1)) + " " +
-                           of(list.text(2)) + "))");
+  std::vector<std::string> work{seen.text(1)};
+  while (!work.empty()) {
+    const std::string list = std::move(work.back());
+    work.pop_back();
+    const auto found = built.find(list);
+    if (found == built.end())
+      continue;
+    const Observation &made = observations[found->second];
+    std::vector<std::string> parts;
+    if (made.operation == Operation::Cons || !inds)
+      applied.byCases.insert(list);
+    if (made.operation == Operation::Cons) {
+      const std::string tail = made.text(2);
+      sort.byCases.push_back(
+          "(= " + of(list) + " " +
+          (inds ? sets.insert(sorts.intFacts(), "(seq.len " + tail + ")", of(tail))
+                : sets.insert(element, made.text(1), of(tail))) +
+          ")");
+      parts.push_back(tail);
+    } else if (!inds) {
+      sort.byCases.push_back("(= " + of(list) + " (set.union " + of(made.text(1)) + " " +
+                             of(made.text(2)) + "))");
+      parts = {made.text(1), made.text(2)};
+    }
+    for (std::string &part : parts)
+      if (applied.seen.insert(part).second) {
+        applied.lists.push_back(part);
+        work.push_back(std::move(part));
+      }
   }
 }
 
 bool ListSetEncoding::axiomsBounded() const {
-  for (const ListSort &entry : listSorts)
+  bool bounded = false;
+  for (const ListSort &entry : listSorts) {
     if (entry.open)
       return false;
-  return !listSorts.empty();
+    for (const Applied *applied : {&entry.inds, &entry.elems})
+      for (const std::string &l : applied->lists)
+        bounded = bounded || !needsNoBound(entry, *applied, l);
+  }
+  return bounded;
+}
+
+bool ListSetEncoding::needsNoBound(const ListSort &entry, const Applied &applied,
+                                   const std::string &list) const {
+  // nil has its value stated; a cons or an append its value by cases.
+  return applied.byCases.count(list) != 0 || list == "(as seq.empty " + entry.list->text + ")";
 }
 
 void ListSetEncoding::writeDeclarations(OutputBuffer &out) {
@@ -122,6 +161,8 @@ void ListSetEncoding::writeBoundedAxioms(OutputBuffer &out, const ListSort &entr
   // With its cardinality the set holds no other position; an axiom saying
   // so, bound by the set, slows cvc5's instantiation over the bounds.
   for (const std::string &l : entry.inds.lists) {
+    if (needsNoBound(entry, entry.inds, l))
+      continue;
     const std::string set = "(" + inds + " " + l + ")";
     out << "(assert (forall ((?i Int)) (=> (and (<= 0 ?i) (< ?i (seq.len " << l << "))) "
         << sets.member(integer, "?i", set) << ")))\n"
@@ -133,6 +174,8 @@ void ListSetEncoding::writeBoundedAxioms(OutputBuffer &out, const ListSort &entr
   const std::string bound = rows ? "(?r (Tuple " + element.text + "))" : "(?x " + element.text + ")";
   const std::string x = rows ? "((_ tuple.select 0) ?r)" : "?x";
   for (const std::string &l : entry.elems.lists) {
+    if (needsNoBound(entry, entry.elems, l))
+      continue;
     const std::string set = "(" + elems + " " + l + ")";
     const std::string positionOfX = "(" + positionOf + " " + l + " " + x + ")";
     out << "(assert (forall ((?i Int)) (=> (and (<= 0 ?i) (< ?i (seq.len " << l << "))) "

@@ -23,8 +23,8 @@ using SMTBackend::OutputBuffer;
 // closed term, the axioms are stated for those lists alone, each with
 // quantifiers bounded by the list's positions or by the set's members;
 // otherwise for all lists. Applications to a cons or an append get their
-// value by cases besides, which e-matching under cvc5's sequence
-// operations does not find.
+// value by cases besides, and so do the lists these are made of, which
+// e-matching under cvc5's sequence operations does not find.
 class ListSetEncoding {
 public:
   enum class Function { Inds, Elems, PositionOf };
@@ -39,7 +39,8 @@ public:
 
   void writeDeclarations(OutputBuffer &out);
   void writeAxioms(OutputBuffer &out);
-  // Whether every axiom written is stated for closed terms only.
+  // Whether every axiom written is stated for closed terms only, and some
+  // are bounded quantifiers.
   bool axiomsBounded() const;
 
 private:
@@ -47,6 +48,8 @@ private:
   struct Applied {
     std::vector<std::string> lists;
     std::unordered_set<std::string> seen;
+    // Those with their value by cases (or nil): they need no bounded axioms.
+    std::unordered_set<std::string> byCases;
     void add(std::string list) {
       if (seen.insert(list).second)
         lists.push_back(std::move(list));
@@ -63,7 +66,11 @@ private:
     std::vector<std::pair<std::string, std::string>> positions;
   };
   ListSort &entry(const SortFacts &list);
-  void recordApplication(const Observation &seen, const std::vector<Observation> &observations);
+  // built: the closed lists written as a cons or an append, by text, with
+  // their places among observations.
+  void recordApplication(const Observation &seen, const std::vector<Observation> &observations,
+                         const std::unordered_map<std::string, std::size_t> &built);
+  bool needsNoBound(const ListSort &entry, const Applied &applied, const std::string &list) const;
   void writeBoundedAxioms(OutputBuffer &out, const ListSort &entry);
   void writeQuantifiedAxioms(OutputBuffer &out, const ListSort &entry);
 

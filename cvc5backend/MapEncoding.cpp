@@ -1,5 +1,6 @@
 #include "cvc5backend/MapEncoding.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Cvc5Backend {
@@ -78,7 +79,7 @@ void MapEncoding::record(const Observation &seen) {
     closed.open = true;
     return;
   }
-  if (!seen.closed || operation == Operation::Range) {
+  if (!seen.closed) {
     closed.open = true;
     return;
   }
@@ -94,6 +95,12 @@ void MapEncoding::record(const Observation &seen) {
     closed.emptyMap = true;
   } else if (operation == Operation::Apply) {
     addKey(seen.text(2));
+  } else if (operation == Operation::Range) {
+    std::string map = seen.text(1);
+    if (closed.rangeSet.insert(map).second)
+      closed.ranges.push_back({seen.text(0), std::move(map)});
+  } else if (!closed.changed.insert(seen.text(0)).second) {
+    // The same closed term once more: its instances are written.
   } else if (operation == Operation::Overwrite) {
     addKey(seen.text(2));
     closed.overwrites.push_back({seen.text(0), seen.text(1), seen.text(2), seen.text(3)});
@@ -109,31 +116,88 @@ bool MapEncoding::watches(const SortFacts &map) const {
          !mapSorts[static_cast<std::size_t>(map.encodingEntry)].closed.open;
 }
 
-bool MapEncoding::groundSuffices(const MapSort &map) const {
+bool MapEncoding::fewTerms(const MapSort &map) const {
   const ClosedTerms &closed = map.closed;
-  if (closed.open || sorts.isNestedMap(*map.map) || closed.terms.size() > kMostTerms)
+  if (closed.open || closed.terms.size() > kMostTerms)
     return false;
   const std::size_t n = closed.terms.size();
   const std::size_t keys = closed.keys.size() + n * (n ? n - 1 : 0) / 2;
   const std::size_t changes =
       closed.overwrites.size() + closed.restricts.size() + closed.subtracts.size();
-  return changes * keys <= kMostFrames;
+  if (changes * keys > kMostFrames || closed.ranges.size() * keys > kMostFrames)
+    return false;
+  if (closed.ranges.empty())
+    return true;
+  // The ranges take the keys outside those of interest apart by the sets
+  // of restricts and subtracts: 2^sets regions for each class of maps.
+  std::unordered_set<std::string> cuts;
+  for (const auto *kept : {&closed.restricts, &closed.subtracts})
+    for (const auto &change : *kept)
+      cuts.insert(change[2]);
+  if (cuts.size() > kMostCuts)
+    return false;
+  const std::size_t regions = std::size_t{1} << cuts.size();
+  const std::size_t terms = n + 2 * changes + closed.ranges.size();
+  return terms * terms * regions <= kMostFrames;
+}
+
+std::vector<bool> MapEncoding::groundSorts() const {
+  // The catalog meets a sort's components before the sort: the map sorts
+  // a map sort is inside come after it there, and are decided first.
+  // (Every sort of the catalog has its entry once the declarations are
+  // written.)
+  std::vector<bool> ground(mapSorts.size(), false);
+  const auto &met = sorts.mapSorts();
+  for (std::size_t i = met.size(); i-- > 0;) {
+    const SortFacts &map = *met[i];
+    if (map.encodingEntry < 0)
+      continue;
+    const auto at = static_cast<std::size_t>(map.encodingEntry);
+    if (!map.values.empty()) {
+      // The tables hold for every map; the sorts inside have few maps too.
+      ground[at] = true;
+      continue;
+    }
+    bool suffices = fewTerms(mapSorts[at]);
+    if (suffices && sorts.isNestedMap(map)) {
+      // Maps inside a set or a list need not be values of closed terms;
+      // distinct ones are then told apart only if there are enough maps.
+      suffices = !options.inputQuantifiers && !map.boundedValues;
+      for (std::size_t j = i + 1; j < met.size() && suffices; ++j) {
+        const auto &inner = met[j]->innerMaps;
+        if (std::find(inner.begin(), inner.end(), &map) != inner.end())
+          suffices =
+              met[j]->encodingEntry >= 0 && ground[static_cast<std::size_t>(met[j]->encodingEntry)];
+      }
+    }
+    ground[at] = suffices;
+  }
+  return ground;
 }
 
 bool MapEncoding::axiomsGround() const {
-  for (const MapSort &entry : mapSorts)
-    if (!groundSuffices(entry))
-      return false;
-  return true;
+  const std::vector<bool> ground = groundSorts();
+  return std::find(ground.begin(), ground.end(), false) == ground.end();
 }
 
 void MapEncoding::writeAxioms(OutputBuffer &out) {
-  for (const MapSort &entry : mapSorts) {
-    if (groundSuffices(entry))
-      writeGroundAxioms(out, entry);
-    else
-      writeQuantifiedAxioms(out, entry);
+  const std::vector<bool> ground = groundSorts();
+  for (std::size_t i = 0; i < mapSorts.size(); ++i) {
+    if (!mapSorts[i].map->values.empty())
+      writeTableAxioms(out, mapSorts[i]);
+    else if (ground[i]) {
+      writeGroundAxioms(out, mapSorts[i]);
+      mapSorts[i].rangesByRegions = !mapSorts[i].closed.ranges.empty();
+    } else
+      writeQuantifiedAxioms(out, mapSorts[i]);
   }
+}
+
+bool MapEncoding::rangesByRegions() const {
+  for (const MapSort &entry : mapSorts)
+    if (entry.rangesByRegions)
+      return true;
+  return false;
 }
 
 void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
@@ -168,10 +232,10 @@ void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
   for (std::size_t i = 0; i < terms.size(); ++i)
     for (std::size_t j = i + 1; j < terms.size(); ++j) {
       const std::string witness = app(Function::Witness, terms[i] + " " + terms[j]);
-      out << "(assert (or (= " << terms[i] << ' ' << terms[j] << ") (not (= "
-          << domain(terms[i]) << ' ' << domain(terms[j]) << ")) (and "
-          << sets.member(key, witness, domain(terms[i])) << " (not (= "
-          << apply(terms[i], witness) << ' ' << apply(terms[j], witness) << ")))))\n";
+      out << "(assert (or (= " << terms[i] << ' ' << terms[j] << ") (not (= " << domain(terms[i])
+          << ' ' << domain(terms[j]) << ")) (and " << sets.member(key, witness, domain(terms[i]))
+          << " (not (= " << apply(terms[i], witness) << ' ' << apply(terms[j], witness)
+          << ")))))\n";
       keysOfInterest.push_back(witness);
     }
   for (const std::string &at : keysOfInterest) {
@@ -181,9 +245,11 @@ void MapEncoding::writeGroundAxioms(OutputBuffer &out, const MapSort &entry) {
           << apply(map, at) << ")))\n";
     for (const auto *kept : {&closed.restricts, &closed.subtracts})
       for (const auto &[result, map, set] : *kept)
-        out << "(assert (=> " << sets.member(key, at, domain(result)) << " (= "
-            << apply(result, at) << ' ' << apply(map, at) << ")))\n";
+        out << "(assert (=> " << sets.member(key, at, domain(result)) << " (= " << apply(result, at)
+            << ' ' << apply(map, at) << ")))\n";
   }
+  if (!closed.ranges.empty())
+    writeGroundRanges(out, entry, keysOfInterest);
 }
 
 void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry) {
@@ -209,19 +275,17 @@ void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry)
   };
 
   axiom("The empty map has an empty domain.",
-        "(= " + app(Function::Domain, fn(Function::EmptyMap)) + " " +
-            sets.empty(keys) + ")");
+        "(= " + app(Function::Domain, fn(Function::EmptyMap)) + " " + sets.empty(keys) + ")");
   axiom("overwrite adds its key to the domain and maps it to the new value.",
         "(forall ((?m " + M + ") (?k " + S + ") (?v " + T + ")) (= " +
             app(Function::Domain, overwritten) + " " + sets.insert(key, "?k", dom_m) + "))");
-  axiom("",
-        "(forall ((?m " + M + ") (?k " + S + ") (?v " + T + ")) (= " +
-            app(Function::Apply, overwritten + " ?k") + " ?v))");
+  axiom("", "(forall ((?m " + M + ") (?k " + S + ") (?v " + T +
+                ")) (= " + app(Function::Apply, overwritten + " ?k") + " ?v))");
   axiom("overwrite keeps the value of every other key of the domain.",
         "(forall ((?m " + M + ") (?k " + S + ") (?v " + T + ") (?j " + S +
-            ")) (=> (and (not (= ?j ?k)) " + sets.member(key, "?j", dom_m) + ") (= " +
-            app(Function::Apply, overwritten + " ?j") + " " + app(Function::Apply, "?m ?j") +
-            ")))");
+            ")) (=> (and (not (= ?j ?k)) " + sets.member(key, "?j", dom_m) +
+            ") (= " + app(Function::Apply, overwritten + " ?j") + " " +
+            app(Function::Apply, "?m ?j") + ")))");
   for (Function which : {Function::Restrict, Function::Subtract}) {
     const std::string changed = app(which, "?m ?s");
     const bool restrict = which == Function::Restrict;
@@ -231,9 +295,9 @@ void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry)
           "(forall ((?m " + M + ") (?s " + keys.text + ")) (= " + app(Function::Domain, changed) +
               (restrict ? " (set.inter " : " (set.minus ") + dom_m + " ?s)))");
     axiom("", "(forall ((?m " + M + ") (?s " + keys.text + ") (?j " + S + ")) (=> " +
-                  sets.member(key, "?j", app(Function::Domain, changed)) + " (= " +
-                  app(Function::Apply, changed + " ?j") + " " + app(Function::Apply, "?m ?j") +
-                  ")))");
+                  sets.member(key, "?j", app(Function::Domain, changed)) +
+                  " (= " + app(Function::Apply, changed + " ?j") + " " +
+                  app(Function::Apply, "?m ?j") + ")))");
   }
   const std::string range_m = app(Function::Range, "?m");
   axiom("The value of every key of the domain is in the range.",
@@ -242,8 +306,8 @@ void MapEncoding::writeQuantifiedAxioms(OutputBuffer &out, const MapSort &entry)
   const std::string keyOf = app(Function::KeyOf, "?m ?v");
   axiom("Every value of the range is the value of some key of the domain.",
         "(forall ((?m " + M + ") (?v " + T + ")) (=> " + sets.member(value, "?v", range_m) +
-            " (and " + sets.member(key, keyOf, dom_m) + " (= " +
-            app(Function::Apply, "?m " + keyOf) + " ?v))))");
+            " (and " + sets.member(key, keyOf, dom_m) +
+            " (= " + app(Function::Apply, "?m " + keyOf) + " ?v))))");
   axiom("The range has at most as many elements as the domain.",
         "(forall ((?m " + M + ")) (<= (set.card " + range_m + ") (set.card " + dom_m + ")))");
   const std::string witness = app(Function::Witness, "?m ?n");

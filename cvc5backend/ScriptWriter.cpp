@@ -68,6 +68,12 @@ void ScriptWriter::build() {
   declareSorts();
   declareFunctions();
   writeAssertions();
+  // A macro's body matters to the encodings where an application of it
+  // stands unexpanded.
+  for (const std::vector<Observation> *seen : encodings->macroExpansion.observationsInUse()) {
+    encodings->maps.record(*seen);
+    encodings->listSets.record(*seen);
+  }
   encodings->maps.writeDeclarations(encodings->prelude);
   encodings->listSets.writeDeclarations(encodings->prelude);
   encodings->maps.writeAxioms(axioms);
@@ -120,6 +126,10 @@ void ScriptWriter::declareFunctions() {
         macroBody(*benchmark->assumptions[macro.axiom], *macro.function)) {
       macroOf[macro.declaration] = &macro;
       definesMacro[macro.axiom] = true;
+      const Expression &axiom = *benchmark->assumptions[macro.axiom];
+      encodings->macroExpansion.add(
+          *macro.function, static_cast<const SMTLibAbsyn::QuantifiedExpression &>(axiom),
+          CountingPtr<Expression>(const_cast<Expression *>(macroBody(axiom, *macro.function))));
     }
   }
   SortCatalog &catalog = encodings->sorts;
@@ -153,7 +163,9 @@ void ScriptWriter::defineMacro(const Resolver::Benchmark::Macro &macro) {
     parameters.push_back(BoundVariable{symbol, quantified.sorts[p]});
   }
   functions << ") " << encodings->sorts.text(function.resultSort) << ' ';
-  writeTerm(functions, *benchmark->theory, *encodings, body, parameters);
+  std::vector<Observation> seen;
+  writeTerm(functions, *benchmark->theory, *encodings, body, parameters, &seen);
+  encodings->macroExpansion.keepObservations(function, std::move(seen));
   functions << ")\n";
 }
 

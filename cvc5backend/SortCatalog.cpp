@@ -1,6 +1,7 @@
 #include "cvc5backend/SortCatalog.h"
 
 #include "absyn/SortWalk.h"
+#include "cvc5backend/FiniteValues.h"
 
 #include <algorithm>
 
@@ -101,6 +102,12 @@ void SortCatalog::describe(SortFacts &facts) {
         facts.innerMaps.push_back(map);
   }
   facts.holdsMap = !facts.innerMaps.empty();
+  facts.boundedValues = ctor == SMTLibAbsyn::boolSortCtor ||
+                        (!args.empty() && ((ctors.setCtor && ctor == ctors.setCtor) ||
+                                           (ctors.mapCtor && ctor == ctors.mapCtor) ||
+                                           (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor))));
+  for (const SortFacts *arg : args)
+    facts.boundedValues = facts.boundedValues && arg->boundedValues;
 
   if (ctor == SMTLibAbsyn::boolSortCtor) {
     facts.kind = SortKind::Bool;
@@ -131,7 +138,18 @@ void SortCatalog::describe(SortFacts &facts) {
     facts.kind = SortKind::Map;
     facts.ident = joinedIdents("Map");
     facts.text = symbols.freshSymbol(Space::Sorts, facts.ident);
-    prelude << "(declare-sort " << facts.text << " 0)\n";
+    // With few maps the sort is an enumeration of them (MapTables.cpp).
+    if (facts.boundedValues)
+      facts.values = mapValues(facts, *args[0], *args[1], symbols);
+    if (!facts.values.empty()) {
+      facts.finite = true;
+      prelude << "(declare-datatype " << facts.text << " (";
+      for (const std::string &value : facts.values)
+        prelude << (&value == &facts.values.front() ? "(" : " (") << value << ')';
+      prelude << "))\n";
+    } else {
+      prelude << "(declare-sort " << facts.text << " 0)\n";
+    }
   } else if (ctors.tupleCtors && ctors.tupleCtors->isMember(ctor)) {
     facts.kind = SortKind::Tuple;
     facts.text = "(Tuple";
@@ -159,6 +177,9 @@ void SortCatalog::describe(SortFacts &facts) {
   }
   if (facts.kind != SortKind::Tuple)
     facts.columns = {facts.text};
+  if (facts.kind == SortKind::Bool || facts.kind == SortKind::Tuple ||
+      facts.kind == SortKind::Set)
+    facts.values = finiteValues(facts, args, relationalSets);
 }
 
 } // namespace Cvc5Backend

@@ -26,6 +26,15 @@ struct SortFacts {
   // Finitely many values: cvc5 counts the members of sets over such a
   // sort only with the option sets-ext.
   bool finite = false;
+  // Finitely many values in every model: Bool, and sets, tuples and maps
+  // built on such sorts only. A declared sort is not: a model of a
+  // benchmark without quantifiers stays one when the sort gets more
+  // elements.
+  bool boundedValues = false;
+  // Of a bounded sort with few values: their texts in the script, in a
+  // fixed order (FiniteValues.h); empty for any other sort. A map sort
+  // with values is an enumeration of all its maps.
+  std::vector<std::string> values;
   // A map sort occurs inside this sort (the sort itself not counted).
   bool holdsMap = false;
   // The map sorts inside this sort (the sort itself not counted).

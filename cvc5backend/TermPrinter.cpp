@@ -38,6 +38,23 @@ void TermPrinterPreVisitor::visitLiteral(const CountingPtr<SMTLibAbsyn::Literal>
 }
 
 void TermPrinterPreVisitor::visitFunctionApp(const CountingPtr<SMTLibAbsyn::FunctionApp> &node) {
+  MacroExpansion &macros = printing.encodings.macroExpansion;
+  if ((printing.watchMaps || printing.watchListSets) && macros.isMacro(*node->function)) {
+    if (CountingPtr<SMTLibAbsyn::Expression> let = macros.expand(*node)) {
+      // The let of the parameters goes whatever it binds, and with it the
+      // lets inside that would go here.
+      printing.scope.sync(arg.depth);
+      const SMTLibAbsyn::Expression *made = let.get();
+      const bool watchMaps = printing.watchMaps;
+      const std::function<bool(const SMTLibAbsyn::LetBinder &)> removed =
+          [made, watchMaps](const SMTLibAbsyn::LetBinder &binder) {
+            return &binder == made || (watchMaps && bindsTerm(binder));
+          };
+      result = letFreeResult.make(
+          Substitutions::eliminateLets(let, printing.scope.sorts.inScope(), &removed), arg);
+      return;
+    }
+  }
   startNode();
   ApplicationWriter &application = printing.application;
   application.start();
@@ -233,7 +250,7 @@ void TermPrinterPostVisitor::visitQuantifiedExpression(
 
 TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Encodings &encodings,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const std::vector<BoundVariable> &around) {
+                    const std::vector<BoundVariable> &around, std::vector<Observation> *kept) {
   TermPrinting printing(theory, encodings, out);
   for (const BoundVariable &variable : around) {
     printing.boundNames.hold(variable.symbol);
@@ -243,7 +260,9 @@ TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Enc
   TermPrinterPostVisitor post(printing);
   const TermNodeArgument top{static_cast<std::uint32_t>(around.size()), std::string()};
   TermFacts facts = Visitors::traverse<TermNodeArgument, TermFacts>(expression, top, pre, post);
-  if (!printing.observations.empty()) {
+  if (kept) {
+    *kept = std::move(printing.observations);
+  } else if (!printing.observations.empty()) {
     encodings.maps.record(printing.observations);
     encodings.listSets.record(printing.observations);
   }

@@ -74,7 +74,7 @@ struct TermScope {
 // State of printing one expression, shared by the two visitors.
 struct TermPrinting {
   TermPrinting(Theories::Theory &theory, Encodings &encodings, SMTBackend::OutputBuffer &out)
-      : theory(theory), encodings(encodings), out(out), application(encodings, out),
+      : theory(theory), encodings(encodings), out(out), application(theory, encodings, out),
         watchMaps(encodings.ctors.mapCtor),
         watchListSets(encodings.ctors.listCtor && encodings.ctors.setCtor) {}
 
@@ -160,8 +160,10 @@ private:
 
 // Prints expression as an SMT-LIB 2.6 term, without a line end; the
 // variables of the binders around it are around, the outermost first.
+// What the encodings look at goes to them, or to kept when it is given.
 TermFacts writeTerm(SMTBackend::OutputBuffer &out, Theories::Theory &theory, Encodings &encodings,
                     const CountingPtr<SMTLibAbsyn::Expression> &expression,
-                    const std::vector<BoundVariable> &around = {});
+                    const std::vector<BoundVariable> &around = {},
+                    std::vector<Observation> *kept = nullptr);
 
 } // namespace Cvc5Backend

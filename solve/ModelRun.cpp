@@ -186,7 +186,13 @@ ModelReport reportModel(const std::string &file, const KeptModel &kept) {
     Models::ModelPrinter printer(*translation.benchmark, model);
     ModelReport report;
     Models::AttributeLines lines = linesOf(file);
-    judgeModel(file, Models::evaluate(*translation.benchmark, model, &lines), report);
+    Models::Evaluation evaluation = Models::evaluate(*translation.benchmark, model, &lines);
+    // Values read where the script leaves them to be chosen are shown only once they check.
+    if (!evaluation.allTrue() && translation.encodings().maps.rangesByRegions())
+      return noModel("the script gives ranges of maps by counts of their values outside the "
+                     "keys the benchmark reads, and the values the solver shows there do not "
+                     "make a model that checks in full");
+    judgeModel(file, evaluation, report);
     report.lines = printer.lines();
     report.json = reportJson(report, modelMembersJson(*translation.benchmark, model, printer));
     return report;

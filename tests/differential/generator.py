@@ -115,8 +115,10 @@ class Benchmark:
 
 
 class Generator:
-    def __init__(self, seed, logic=None, kind=None):
+    def __init__(self, seed, logic=None, kind=None, ground=False):
         self.rng = random.Random(seed)
+        # Ground: no quantifier anywhere, so that evaluation decides every benchmark.
+        self.ground = ground
         self.seed = seed
         self.logic = logic or self.rng.choice(LOGICS)
         self.kind = kind or self.rng.choices(("planted", "law", "free"), (4, 3, 3))[0]
@@ -435,6 +437,8 @@ class Generator:
         return self.op(name, "true1", [self.term(t, d)], BOOL)
 
     def make_quantifier(self, s, d):
+        if self.ground:
+            return None
         which = self.rng.choice(("forall", "exists"))
         variables = []
         for _ in range(self.rng.choice((1, 1, 2))):
@@ -566,6 +570,8 @@ class Generator:
             laws.append(lambda: I("implies", [E("=", [xs[0], xs[0]]),
                                                E("=", [app(n, "fun", xs, r),
                                                        app(n, "fun", xs, r)])], BOOL))
+        if self.ground:
+            return self.rng.choice(laws)()
         v = self.bound_name()
         laws.append(lambda: terms.quant("exists", [(v, t)], E("=", [var(v, t), a]))
                     if not self.mentions(a, v) else I("or", [p, N(p)], BOOL))
@@ -892,6 +898,12 @@ def I(name, args, sort):  # noqa: N802 E743 - an application by its written name
 
 def generate(seed, logic=None, kind=None):
     return Generator(seed, logic, kind).generate()
+
+
+def generate_ground(seed, logic=None, kind=None):
+    """A benchmark without quantifiers: macros and lets, but nothing bound by forall or
+    exists."""
+    return Generator(seed, logic, kind, ground=True).generate()
 
 
 if __name__ == "__main__":

@@ -3,8 +3,9 @@
 
 Each generated benchmark goes through tarnwick and smt1to2 to z3 and cvc5, and through
 `tarnwick --target cvc5` to cvc5 when tarnwick has that target. Benchmarks come from the
-generator classes chosen with --classes, in turn: `general` (generator.py) and `twins`
-(twins.py, different sorts that a target may write alike); the summary counts each class
+generator classes chosen with --classes, in turn: `general` (generator.py), `twins`
+(twins.py, different sorts that a target may write alike) and `ground` (generator.py
+without quantifiers, not run by default); the summary counts each class
 on its own. A finding is
 - a benchmark that tarnwick or smt1to2 rejects, or a script a solver does not accept;
 - two definitive answers that disagree;
@@ -40,7 +41,8 @@ import twins  # noqa: E402
 
 SKIPPED = 77
 PRIORITY = ("translation", "rejected", "wrong", "disagreement")
-CLASSES = {"general": generator.generate, "twins": twins.generate}
+CLASSES = {"general": generator.generate, "twins": twins.generate,
+           "ground": generator.generate_ground}
 REGRESSIONS = "regressions"  # the origin of the benchmarks of the regressions folder
 
 
@@ -206,7 +208,7 @@ def main():
                     help="folder with tarnwick-solve, tarnwick and smt1to2")
     ap.add_argument("--seed", type=int, default=1, help="seed of the first benchmark")
     ap.add_argument("--count", type=int, default=100, help="benchmarks to generate")
-    ap.add_argument("--classes", default=",".join(CLASSES),
+    ap.add_argument("--classes", default="general,twins",
                     help="generator classes, comma-separated, taken in turn (a class named "
                          "twice comes twice as often): " + ", ".join(CLASSES))
     ap.add_argument("--time-budget", type=float, default=0,

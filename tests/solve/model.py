@@ -109,7 +109,11 @@ def check_benchmark(solve, tarnwick, work, path):
     if record["answer"] != "sat":
         return False
     model = record["model"]
-    check(model["state"] in ("checked", "partly checked"), f"{name}: {model['heading']}")
+    # Where the script counts the values of maps that it does not read, the values cvc5 shows
+    # there need not make those counts; such a model is shown only when it checks.
+    unlisted = model["state"] == "none" and "ranges of maps by counts" in model["heading"]
+    check(model["state"] in ("checked", "partly checked") or unlisted,
+          f"{name}: {model['heading']}")
     if model["state"] == "none":
         return False
     text = run(solve, ["--model", path]).stdout.splitlines()
