@@ -35,10 +35,6 @@ INPUT_OPERATORS = {"true", "false", "not", "and", "or", "xor", "=", "distinct", 
                    "*", "<=", "<", ">=", ">"}
 # A list operator; declared in a logic without lists.
 SET_LOGIC_WORDS = {"nil"}
-# Words of SMT-LIB 1.2 that the default output writes as they are when they name a sort,
-# which SMT-LIB 1.2 does not allow: smt1to2 refuses them. Left out until that output renames
-# them.
-SMT1_WORDS = {"true", "false", "not", "and", "or", "xor", "distinct", "ite"}
 
 ROLES = ("sort", "constant", "function", "bound")
 OUTPUTS = ("default", "cvc5")
@@ -60,7 +56,7 @@ def declarable(word, role, output):
     if word in INPUT_WORDS:
         return False
     if role == "sort":
-        return word not in INPUT_SORTS and (output != "default" or word not in SMT1_WORDS)
+        return word not in INPUT_SORTS
     if role in ("constant", "function"):
         return word not in INPUT_OPERATORS
     return True
