@@ -9,8 +9,9 @@
 #include "visitors/Traverse.h"
 
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Cvc5Backend {
@@ -60,11 +61,8 @@ enum class Place { Same, Opposite, Both };
 
 class Skolemizer {
 public:
-  explicit Skolemizer(Resolver::Benchmark &benchmark)
-      : benchmark(benchmark), core(*benchmark.theory->coreTheory()) {
-    for (const auto &function : benchmark.extraFunctions)
-      taken.insert(function->name.name);
-  }
+  explicit Skolemizer(const Resolver::Benchmark &benchmark)
+      : benchmark(benchmark), core(*benchmark.theory->coreTheory()) {}
 
   // The formula with its witnesses in; the same object when it has none.
   CountingPtr<Expression> rewrite(const CountingPtr<Expression> &root);
@@ -80,9 +78,12 @@ private:
   CountingPtr<Expression> witnessFor(const std::string &variable,
                                      const CountingPtr<SMTLibAbsyn::Sort> &sort);
 
-  Resolver::Benchmark &benchmark;
+  const Resolver::Benchmark &benchmark;
   Theories::Empty &core;
-  std::set<std::string> taken;
+  // The declared names, gathered when the first witness needs a name: most benchmarks have
+  // none, and many declarations.
+  std::unordered_set<std::string> taken;
+  bool namesGathered = false;
 };
 
 bool Skolemizer::walked(const Expression &node) const {
@@ -107,6 +108,13 @@ CountingPtr<Expression> Skolemizer::witnessFor(const std::string &variable,
                                                const CountingPtr<SMTLibAbsyn::Sort> &sort) {
   // A name no declaration of the benchmark has; the script's table makes
   // it a symbol of the script like any declared name.
+  if (!namesGathered) {
+    // Only a name with the suffix can be one that a witness would take.
+    for (const auto &function : benchmark.extraFunctions)
+      if (function->name.name.find("_witness") != std::string::npos)
+        taken.insert(function->name.name);
+    namesGathered = true;
+  }
   std::string base = variable + "_witness";
   std::string name = base;
   for (unsigned long n = 0; taken.count(name); ++n)
@@ -180,18 +188,27 @@ CountingPtr<Expression> Skolemizer::rewrite(const CountingPtr<Expression> &root)
 CountingPtr<Resolver::Benchmark> withWitnessConstants(CountingPtr<Resolver::Benchmark> benchmark) {
   if (!benchmark->theory || !benchmark->formula)
     return benchmark;
-  CountingPtr<Resolver::Benchmark> copy(new Resolver::Benchmark(*benchmark));
-  Skolemizer skolemizer(*copy);
-  std::vector<bool> macroAxiom(copy->assumptions.size(), false);
-  for (const auto &macro : copy->macros)
+  // The benchmark is copied only when it gains a witness, which few do.
+  Skolemizer skolemizer(*benchmark);
+  std::vector<bool> macroAxiom(benchmark->assumptions.size(), false);
+  for (const auto &macro : benchmark->macros)
     if (macro.axiom < macroAxiom.size())
       macroAxiom[macro.axiom] = true;
-  for (std::size_t i = 0; i < copy->assumptions.size(); ++i)
-    if (!macroAxiom[i])
-      copy->assumptions[i] = skolemizer.rewrite(copy->assumptions[i]);
-  copy->formula = skolemizer.rewrite(copy->formula);
+  std::vector<std::pair<std::size_t, CountingPtr<Expression>>> rewritten;
+  for (std::size_t i = 0; i < benchmark->assumptions.size(); ++i) {
+    if (macroAxiom[i])
+      continue;
+    CountingPtr<Expression> assumption = skolemizer.rewrite(benchmark->assumptions[i]);
+    if (assumption != benchmark->assumptions[i])
+      rewritten.emplace_back(i, std::move(assumption));
+  }
+  CountingPtr<Expression> formula = skolemizer.rewrite(benchmark->formula);
   if (skolemizer.constants.empty())
     return benchmark;
+  CountingPtr<Resolver::Benchmark> copy(new Resolver::Benchmark(*benchmark));
+  for (auto &[index, assumption] : rewritten)
+    copy->assumptions[index] = std::move(assumption);
+  copy->formula = std::move(formula);
   for (const auto &constant : skolemizer.constants)
     copy->extraFunctions.push_back(constant);
   return copy;
