@@ -1,4 +1,5 @@
 #include "cvc5model/Cvc5Translation.h"
+#include "driver/SystemErrorText.h"
 
 #include "resolver/TranslateBenchmark.h"
 #include "resolver/TranslationException.h"
@@ -7,14 +8,13 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace Cvc5Model {
 
 Cvc5Translation translateForModel(const std::string &file) {
   std::FILE *input = std::fopen(file.c_str(), "rb");
   if (!input)
-    throw std::runtime_error("cannot open " + file + ": " + std::generic_category().message(errno));
+    throw std::runtime_error("cannot open " + file + ": " + systemErrorText(errno));
   Cvc5Translation translation;
   try {
     // The warnings were shown when the benchmark was translated for its solvers.

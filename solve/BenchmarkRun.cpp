@@ -1,4 +1,5 @@
 #include "solve/BenchmarkRun.h"
+#include "driver/SystemErrorText.h"
 
 #include "solve/SolverRun.h"
 
@@ -109,8 +110,8 @@ bool runSolvers(const std::vector<PlannedRun> &planned, const RunSettings &setti
         run->watch(fds, readers);
     if (::poll(fds.data(), fds.size(), millisecondsUntil(deadline)) < 0 && errno != EINTR) {
       // Unwatched, the solvers would run on until the CPU-time limit.
-      std::string reason = std::string("tarnwick-solve: cannot watch the solvers: poll: ") +
-                           std::generic_category().message(errno);
+      std::string reason =
+          std::string("tarnwick-solve: cannot watch the solvers: poll: ") + systemErrorText(errno);
       for (auto &run : runs)
         if (run)
           run->end(Outcome::Error, reason);

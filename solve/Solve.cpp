@@ -1,4 +1,5 @@
 #include "solve/Solve.h"
+#include "driver/SystemErrorText.h"
 
 #include "driver/Version.h"
 #include "solve/BenchmarkRun.h"
@@ -23,7 +24,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -159,7 +159,7 @@ bool locateTool(const std::string &name, const std::string &given, std::string &
 std::string unreadableReason(const std::string &file) {
   int fd = ::open(file.c_str(), O_RDONLY);
   if (fd < 0)
-    return "cannot open " + file + ": " + std::generic_category().message(errno);
+    return "cannot open " + file + ": " + systemErrorText(errno);
   struct stat status;
   bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
   ::close(fd);

@@ -1,10 +1,10 @@
 #include "solve/SolverOutput.h"
+#include "driver/SystemErrorText.h"
 
 #include "driver/Version.h"
 
 #include <cctype>
 #include <cerrno>
-#include <system_error>
 #include <vector>
 
 namespace Solve {
@@ -125,7 +125,7 @@ Verdict verdictOfDiagnostics(std::string_view diagnostics) {
 }
 
 bool reportsLostReader(std::string_view messages) {
-  return messages.find(std::generic_category().message(EPIPE)) != std::string_view::npos;
+  return messages.find(systemErrorText(EPIPE)) != std::string_view::npos;
 }
 
 bool reportsOutOfMemory(std::string_view text) {
