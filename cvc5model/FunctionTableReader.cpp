@@ -89,6 +89,22 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   if (arity != argSorts.size())
     throw ModelReadError(name + ": the model defines it with " + std::to_string(arity) +
                          " parameters");
+  // A tree whose rows fix every parameter is its table as it stands: one pass over it.
+  if (const DecisionTree *tree = evaluator.tree(definition);
+      tree && (tree->rows.empty() || tree->keysAll())) {
+    Models::FunctionTable table;
+    table.fallback = values.read(tree->fallback, resultSort);
+    for (const DecisionTree::Row &row : tree->rows) {
+      Models::Value value = values.read(row.value, resultSort);
+      if (value == *table.fallback)
+        continue;
+      std::vector<Models::Value> key;
+      for (std::size_t i = 0; i < arity; ++i)
+        key.push_back(values.read(row.args[i], argSorts[i]));
+      table.entries.emplace(std::move(key), std::move(value));
+    }
+    return table;
+  }
   std::vector<std::vector<Id>> compared = comparedValues(name, definition, model, evaluator);
   // A parameter over a sort whose universe the model lists takes each element, compared or
   // not: the table then names its arguments even where the body ignores them (apply_ of a
