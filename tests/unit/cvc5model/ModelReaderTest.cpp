@@ -83,6 +83,13 @@ TEST(ModelReader, ReadsEachEncodingBack) {
         ":assumption (forall ((x_1 Elem) (x_2 Int)) (= (f x_1 x_2) (ite (and (= x_1 Elem_0) "
         "(= x_2 3)) 7 (ite (and (= x_1 Elem_1) (= x_2 3)) 8 9))))",
         ":assumption (forall ((x_1 Int)) (= (g x_1) (ite (= x_1 3) true false)))"}},
+      {"a tree of ites: its rows once, the branches its path rules out never",
+       "(benchmark b :logic FiniteSetWithCard :extrafuns ((f Int Int Int)) :formula true)",
+       "sat\n(\n(define-fun f ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 1) "
+       "(ite (= _arg_2 2) 5 (ite (= _arg_2 2) 6 0)) (ite (= _arg_1 1) 7 (ite (= 3 _arg_1) "
+       "(ite (= _arg_2 4) 8 0) 0))))\n)\n",
+       {":assumption (forall ((x_1 Int) (x_2 Int)) (= (f x_1 x_2) (ite (and (= x_1 1) "
+        "(= x_2 2)) 5 (ite (and (= x_1 3) (= x_2 4)) 8 0))))"}},
       {"elements of an applied sort constructor, named after the sort; no universe listed",
        "(benchmark b :logic FiniteSetWithCard :extrasorts ((Elem 0) (Pair 2))\n"
        " :extrafuns ((p (Pair Elem Int)) (q (Pair Elem Int))) :formula true)",
