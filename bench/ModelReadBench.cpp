@@ -3,6 +3,7 @@
 // reading should grow with the size of the output: twice the rows, about twice the time.
 #include "cvc5model/Cvc5Translation.h"
 #include "cvc5model/ModelReader.h"
+#include "cvc5model/SolverModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,18 @@ void BM_ReadModel(benchmark::State &state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The part of it that parses cvc5's output into the arena, for comparison.
+void BM_ParseSolverOutput(benchmark::State &state) {
+  std::string text = output(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Cvc5Model::SolverModel model = Cvc5Model::readSolverModel(text);
+    benchmark::DoNotOptimize(model);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 } // namespace
 
+BENCHMARK(BM_ParseSolverOutput)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadModel)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
