@@ -25,6 +25,37 @@ Id DefinitionEvaluator::falseNode() {
   return falseId;
 }
 
+const DecisionTree *DefinitionEvaluator::tree(const Definition &definition) {
+  if (definition.parameters.empty())
+    return nullptr;
+  auto found = trees.find(definition.body);
+  if (found == trees.end()) {
+    std::optional<DecisionTree> read;
+    // The default: the value where every argument is unlike every value compared.
+    Id unmatched = arena.atom(SExprArena::Kind::Symbol, "\x01unmatched");
+    std::vector<Id> args(definition.parameters.size(), unmatched);
+    try {
+      Id fallback = walk(definition, args);
+      if (text(fallback).find('\x01') == std::string::npos)
+        read = readDecisionTree(arena, definition, fallback,
+                                [this](Id id) -> const std::string & { return text(id); });
+    } catch (const ModelReadError &) {
+      // Not a tree; the walk at the real arguments says what is wrong.
+    }
+    found = trees.emplace(definition.body, std::move(read)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector<Id> &args) {
+  const DecisionTree *table = tree(definition);
+  if (!table || args.size() != definition.parameters.size())
+    return walk(definition, args);
+  auto row = table->byKey.find(
+      table->key(args, [this](Id id) -> const std::string & { return text(id); }));
+  return row == table->byKey.end() ? table->fallback : table->rows[row->second].value;
+}
+
 // Post-order over the body with an explicit stack. A frame is a node and how far it has got:
 //   a let:   0 its bindings' terms pending, 1 bound and its body pending, 2 done
 //   an ite:  0 its condition pending, 1 the branch taken pending, 2 done
@@ -32,7 +63,7 @@ Id DefinitionEvaluator::falseNode() {
 //   an atom: a parameter or a let's name stands for its value, any other atom for itself
 // A list whose head is not one of the connectives is a value term (set.singleton, tuple, as,
 // -, ...): kept as it is when nothing in it was a parameter, else refused.
-Id DefinitionEvaluator::evaluate(const Definition &definition, const std::vector<Id> &args) {
+Id DefinitionEvaluator::walk(const Definition &definition, const std::vector<Id> &args) {
   // The truth values exist before the walk, which then adds no node: the references into
   // the arena that its frames read stay valid.
   trueNode();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cvc5model/DecisionTree.h"
 #include "cvc5model/SolverModel.h"
+
+#include <optional>
 
 #include <string>
 #include <unordered_map>
@@ -19,8 +22,12 @@ class DefinitionEvaluator {
 public:
   explicit DefinitionEvaluator(SExprArena &arena) : arena(arena) {}
 
-  // The value of the body with each parameter bound to args[i]; a closed term.
+  // The value of the body with each parameter bound to args[i]; a closed term. A body that
+  // is a decision tree is read into its rows at the first call, then looked up.
   SExprArena::Id evaluate(const Definition &definition, const std::vector<SExprArena::Id> &args);
+
+  // The body of a definition with parameters as a decision tree, or null where it is none.
+  const DecisionTree *tree(const Definition &definition);
 
   // The canonical text of a node, kept for the nodes printed before.
   const std::string &text(SExprArena::Id id);
@@ -32,7 +39,10 @@ public:
   SExprArena::Id falseNode();
 
 private:
+  SExprArena::Id walk(const Definition &definition, const std::vector<SExprArena::Id> &args);
+
   SExprArena &arena;
+  std::unordered_map<SExprArena::Id, std::optional<DecisionTree>> trees;
   std::unordered_map<SExprArena::Id, std::string> texts;
   SExprArena::Id trueId = 0, falseId = 0;
   bool haveBooleans = false;

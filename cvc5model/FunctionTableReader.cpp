@@ -89,6 +89,22 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
   if (arity != argSorts.size())
     throw ModelReadError(name + ": the model defines it with " + std::to_string(arity) +
                          " parameters");
+  // A tree whose rows fix every parameter is its table as it stands: one pass over it.
+  if (const DecisionTree *tree = evaluator.tree(definition);
+      tree && (tree->rows.empty() || tree->keysAll())) {
+    Models::FunctionTable table;
+    table.fallback = values.read(tree->fallback, resultSort);
+    for (const DecisionTree::Row &row : tree->rows) {
+      Models::Value value = values.read(row.value, resultSort);
+      if (value == *table.fallback)
+        continue;
+      std::vector<Models::Value> key;
+      for (std::size_t i = 0; i < arity; ++i)
+        key.push_back(values.read(row.args[i], argSorts[i]));
+      table.entries.emplace(std::move(key), std::move(value));
+    }
+    return table;
+  }
   std::vector<std::vector<Id>> compared = comparedValues(name, definition, model, evaluator);
   // A parameter over a sort whose universe the model lists takes each element, compared or
   // not: the table then names its arguments even where the body ignores them (apply_ of a
@@ -111,10 +127,26 @@ Models::FunctionTable readFunctionTable(const std::string &name, const Definitio
         compared[i].push_back(value);
     }
   }
-  // A value unlike every value, standing for the arguments that no comparison names.
+  // A Bool parameter takes both truth values, compared or not: cvc5 tests one as a bare
+  // condition, (ite _arg_2 ...), which no equation names.
+  for (std::size_t i = 0; i < arity; ++i) {
+    if (encodings.sorts.facts(argSorts[i]).kind != Cvc5Backend::SortKind::Bool)
+      continue;
+    for (Id truth : {evaluator.trueNode(), evaluator.falseNode()}) {
+      bool seen = false;
+      for (Id value : compared[i])
+        seen = seen || evaluator.same(value, truth);
+      if (!seen)
+        compared[i].push_back(truth);
+    }
+  }
+  // A value unlike every value, standing for the arguments that no comparison names; a Bool
+  // parameter has no such argument, and false stands in where the default is evaluated.
   std::vector<Id> other(arity);
   for (std::size_t i = 0; i < arity; ++i)
-    other[i] = model.arena.atom(SExprArena::Kind::Symbol, "\x01other" + std::to_string(i));
+    other[i] = encodings.sorts.facts(argSorts[i]).kind == Cvc5Backend::SortKind::Bool
+                   ? evaluator.falseNode()
+                   : model.arena.atom(SExprArena::Kind::Symbol, "\x01other" + std::to_string(i));
   auto readsOther = [&](Id value) {
     return evaluator.text(value).find('\x01') != std::string::npos;
   };

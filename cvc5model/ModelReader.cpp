@@ -65,9 +65,14 @@ Models::Model readModel(const Resolver::Benchmark &benchmark, Cvc5Backend::Encod
       const Definition *definition = solverModel.definition(symbol);
       if (!definition)
         throw ModelReadError("the model gives no value to " + symbol);
-      Models::Value value =
-          values.read(evaluator.evaluate(*definition, {}), head ? list->args.front() : list);
-      (head ? model.headOfNil : model.tailOfNil).emplace(Models::keyOf(*list), value);
+      // cvc5 may give head of nil an element that its universe of the sort leaves out, or a
+      // term it did not work out; head of nil then stays unknown, and the check says so.
+      try {
+        Models::Value value =
+            values.read(evaluator.evaluate(*definition, {}), head ? list->args.front() : list);
+        (head ? model.headOfNil : model.tailOfNil).emplace(Models::keyOf(*list), value);
+      } catch (const ModelReadError &) {
+      }
     }
   }
 

@@ -171,6 +171,7 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
           entries.emplace_back(parts[i], parts[i + 1]);
         values.push_back(Value::map(std::move(entries)));
+        maps.emplace(std::pair(evaluator.text(node), sort.toString()), values.back());
         break;
       }
       case SortKind::Bool:
@@ -233,6 +234,11 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
         parts.emplace_back(items[i + 1], sort.args[i].get());
       break;
     case SortKind::Map: {
+      if (auto read = maps.find(std::pair(evaluator.text(node), sort.toString())); read != maps.end()) {
+        values.push_back(read->second);
+        stack.pop_back();
+        continue;
+      }
       using Function = Cvc5Backend::MapEncoding::Function;
       const Definition *domain = model.definition(encodings.maps.symbol(Function::Domain, facts));
       const Definition *apply = model.definition(encodings.maps.symbol(Function::Apply, facts));

@@ -49,6 +49,9 @@ private:
   // Elements of sorts whose universe the model does not list, numbered as met.
   std::map<std::string, std::map<std::string, std::int64_t>> unlisted;
   std::map<std::string, std::int64_t> unlistedCounts;
+  // Maps read before, by the element's text and the benchmark's sort (twins read apart): a map is an argument of each row
+  // of apply_, and reading it again would cost its size each time.
+  std::map<std::pair<std::string, std::string>, Models::Value> maps;
 };
 
 } // namespace Cvc5Model

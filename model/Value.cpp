@@ -176,7 +176,9 @@ int Value::compare(const Value &other) const {
     std::size_t next;
   };
   int shallow = compareShallow(*this, other);
-  if (shallow != 0 || !isCollection(valueKind))
+  // Values that share their parts are equal: a map read once and met in many rows is
+  // compared in constant time.
+  if (shallow != 0 || !isCollection(valueKind) || parts == other.parts)
     return shallow;
   std::vector<Frame> frames{{this, &other, 0}};
   while (!frames.empty()) {
@@ -195,7 +197,7 @@ int Value::compare(const Value &other) const {
     int result = compareShallow(x, y);
     if (result != 0)
       return result;
-    if (isCollection(x.kind()))
+    if (isCollection(x.kind()) && x.parts != y.parts)
       frames.push_back({&x, &y, 0});
   }
   return 0;

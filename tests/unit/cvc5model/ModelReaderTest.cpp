@@ -83,6 +83,19 @@ TEST(ModelReader, ReadsEachEncodingBack) {
         ":assumption (forall ((x_1 Elem) (x_2 Int)) (= (f x_1 x_2) (ite (and (= x_1 Elem_0) "
         "(= x_2 3)) 7 (ite (and (= x_1 Elem_1) (= x_2 3)) 8 9))))",
         ":assumption (forall ((x_1 Int)) (= (g x_1) (ite (= x_1 3) true false)))"}},
+      {"a tree of ites: its rows once, the branches its path rules out never",
+       "(benchmark b :logic FiniteSetWithCard :extrafuns ((f Int Int Int)) :formula true)",
+       "sat\n(\n(define-fun f ((_arg_1 Int) (_arg_2 Int)) Int (ite (= _arg_1 1) "
+       "(ite (= _arg_2 2) 5 (ite (= _arg_2 2) 6 0)) (ite (= _arg_1 1) 7 (ite (= 3 _arg_1) "
+       "(ite (= _arg_2 4) 8 0) 0))))\n)\n",
+       {":assumption (forall ((x_1 Int) (x_2 Int)) (= (f x_1 x_2) (ite (and (= x_1 1) "
+        "(= x_2 2)) 5 (ite (and (= x_1 3) (= x_2 4)) 8 0))))"}},
+      {"a Bool parameter tested bare takes both truth values",
+       "(benchmark b :logic FiniteSetWithCard :extrafuns ((f Int Bool Int)) :formula true)",
+       "sat\n(\n(define-fun f ((_arg_1 Int) (_arg_2 Bool)) Int "
+       "(ite (= _arg_1 1) (ite _arg_2 5 6) 6))\n)\n",
+       {":assumption (forall ((x_1 Int) (x_2 Bool)) (= (f x_1 x_2) (ite (and (= x_1 1) "
+        "(= x_2 true)) 5 6)))"}},
       {"elements of an applied sort constructor, named after the sort; no universe listed",
        "(benchmark b :logic FiniteSetWithCard :extrasorts ((Elem 0) (Pair 2))\n"
        " :extrafuns ((p (Pair Elem Int)) (q (Pair Elem Int))) :formula true)",
@@ -114,6 +127,17 @@ TEST(ModelReader, HeadAndTailOfNilAndApplyOutsideTheDomain) {
   EXPECT_EQ(model.head("(List Int)")->toString(), "-1");
   ASSERT_NE(model.tail("(List Int)"), nullptr);
   EXPECT_EQ(model.tail("(List Int)")->toString(), "[2]");
+
+  // cvc5 gives head of nil an element its universe leaves out: head of nil stays unknown.
+  Cvc5Model::Cvc5Translation elements = translateText(
+      "(benchmark b :logic ListWithLength :extrasorts ((U 0)) :extrafuns ((u U))"
+      " :formula (= (head (as nil (List U))) u))");
+  model = Cvc5Model::readModel(*elements.benchmark, elements.encodings(),
+                               "sat\n(\n; cardinality of U is 1\n; rep: (as @U_0 U)\n"
+                               "(define-fun headOfNil_List_U () U (as @U_1 U))\n"
+                               "(define-fun u () U (as @U_0 U))\n)\n");
+  EXPECT_EQ(model.head("(List U)"), nullptr);
+  ASSERT_NE(model.constant("u"), nullptr);
 
   Cvc5Model::Cvc5Translation maps = translateText(
       "(benchmark b :logic FiniteMap :extrafuns ((m (Map Int Int))) :formula (= (apply m 4) 0))");
