@@ -207,31 +207,25 @@ std::string ModelPrinter::functionFormula(const SMTLibAbsyn::MonoFunction &funct
     application += " " + variables[i];
   }
   application += ")";
-  std::string body, closing;
-  for (const auto &[args, value] : table.entries) {
-    std::string condition;
+  auto condition = [&](const std::vector<Value> &args) {
+    std::string text;
     for (std::size_t i = 0; i < arity; ++i)
-      condition +=
+      text +=
           (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
-    if (arity > 1)
-      condition = "(and " + condition + ")";
-    body += "(ite " + condition + " " + term(value, *function.resultSort) + " ";
-    closing += ")";
-  }
+    return arity > 1 ? "(and " + text + ")" : text;
+  };
   // A table without a default leaves the other arguments free: only its entries are stated.
   if (!table.fallback) {
     std::string cases;
-    for (const auto &[args, value] : table.entries) {
-      std::string condition;
-      for (std::size_t i = 0; i < arity; ++i)
-        condition +=
-            (i ? " (= " : "(= ") + variables[i] + " " + term(args[i], *function.argSorts[i]) + ")";
-      if (arity > 1)
-        condition = "(and " + condition + ")";
-      cases += " (implies " + condition + " (= " + application + " " +
+    for (const auto &[args, value] : table.entries)
+      cases += " (implies " + condition(args) + " (= " + application + " " +
                term(value, *function.resultSort) + "))";
-    }
     return "(forall (" + binders + ") (and true" + cases + "))";
+  }
+  std::string body, closing;
+  for (const auto &[args, value] : table.entries) {
+    body += "(ite " + condition(args) + " " + term(value, *function.resultSort) + " ";
+    closing += ")";
   }
   body += term(*table.fallback, *function.resultSort) + closing;
   return "(forall (" + binders + ") (= " + application + " " + body + "))";
