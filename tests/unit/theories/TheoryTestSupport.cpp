@@ -75,9 +75,9 @@ std::vector<std::string> slotsFor(Theories::Theory &theory,
   theory.acceptFunction(app, visitor);
   // The back ends' dispatch must answer alike, also when asked again.
   for (int round = 0; round < 2; ++round) {
-    RecordingVisitor remembered;
-    Theories::acceptClassified(theory, app, remembered);
-    EXPECT_EQ(remembered.calls, visitor.calls) << "remembered dispatch, round " << round;
+    RecordingVisitor classified;
+    Theories::acceptClassified(theory, app, classified);
+    EXPECT_EQ(classified.calls, visitor.calls) << "classified dispatch, round " << round;
   }
   return visitor.calls;
 }
