@@ -3,6 +3,8 @@
 #include "model/Model.h"
 
 #include <charconv>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Cvc5Model {
 
@@ -234,7 +236,8 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
         parts.emplace_back(items[i + 1], sort.args[i].get());
       break;
     case SortKind::Map: {
-      if (auto read = maps.find(std::pair(evaluator.text(node), sort.toString())); read != maps.end()) {
+      if (auto read = maps.find(std::pair(evaluator.text(node), sort.toString()));
+          read != maps.end()) {
         values.push_back(read->second);
         stack.pop_back();
         continue;
@@ -247,9 +250,16 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
       if (arena.head(node) != "as" || items.size() != 3 || !arena[items[1]].text.starts_with("@"))
         refuse("a map the reader does not understand", node, sort);
       Id keys = evaluator.evaluate(*domain, {node});
-      for (Id key : members(keys, *sort.args[0])) {
+      std::vector<std::pair<Id, Id>> entries;
+      for (Id key : members(keys, *sort.args[0]))
+        entries.emplace_back(key, evaluator.evaluate(*apply, {node, key}));
+      if (encodings.maps.rangesByRegions())
+        if (const Definition *range =
+                model.definition(encodings.maps.symbol(Function::Range, facts)))
+          fitToRange(entries, members(evaluator.evaluate(*range, {node}), *sort.args[1]));
+      for (const auto &[key, value] : entries) {
         parts.emplace_back(key, sort.args[0].get());
-        parts.emplace_back(evaluator.evaluate(*apply, {node, key}), sort.args[1].get());
+        parts.emplace_back(value, sort.args[1].get());
       }
       break;
     }
@@ -258,6 +268,35 @@ Value ValueReader::read(Id root, const CountingPtr<Sort> &rootSort) {
       stack.push_back({part->first, part->second, false, 0});
   }
   return values.back();
+}
+
+void ValueReader::fitToRange(std::vector<std::pair<Id, Id>> &entries,
+                             const std::vector<Id> &range) {
+  std::unordered_map<std::string, std::size_t> keysWith; // per value of the map, its keys
+  for (const auto &entry : entries)
+    ++keysWith[evaluator.text(entry.second)];
+  std::unordered_set<std::string> inRange;
+  std::vector<Id> missing; // values of the range that no key has
+  for (Id value : range) {
+    inRange.insert(evaluator.text(value));
+    if (!keysWith.count(evaluator.text(value)))
+      missing.push_back(value);
+  }
+  for (auto &entry : entries) {
+    const std::string value = evaluator.text(entry.second);
+    const bool outside = !inRange.count(value);
+    // A key whose value another key has can take a missing one and leave its own in place.
+    if (!outside && (missing.empty() || keysWith[value] < 2))
+      continue;
+    if (missing.empty() && range.empty())
+      continue;
+    Id replacement = missing.empty() ? range.front() : missing.back();
+    if (!missing.empty())
+      missing.pop_back();
+    --keysWith[value];
+    entry.second = replacement;
+    ++keysWith[evaluator.text(replacement)];
+  }
 }
 
 } // namespace Cvc5Model

@@ -40,6 +40,13 @@ private:
                         const SMTLibAbsyn::Sort &sort);
   Models::Value integer(SExprArena::Id node);
   SExprArena::Id nest(const std::vector<SExprArena::Id> &leaves, const SMTLibAbsyn::Sort &sort);
+  // Where the script gives the ranges of maps by regions of keys (MapRanges.cpp), a model
+  // leaves a map's values outside the keys the benchmark reads to be chosen so that they make
+  // up its range, and apply_ need not show such a choice. Values outside the range are moved
+  // into it, and values of the range that no key has go to keys whose value another key
+  // shares. Only a guess: the model is shown only if it then checks in full (solve/ModelRun).
+  void fitToRange(std::vector<std::pair<SExprArena::Id, SExprArena::Id>> &entries,
+                  const std::vector<SExprArena::Id> &range);
   [[noreturn]] void refuse(const std::string &what, SExprArena::Id node,
                            const SMTLibAbsyn::Sort &sort);
 
@@ -49,8 +56,8 @@ private:
   // Elements of sorts whose universe the model does not list, numbered as met.
   std::map<std::string, std::map<std::string, std::int64_t>> unlisted;
   std::map<std::string, std::int64_t> unlistedCounts;
-  // Maps read before, by the element's text and the benchmark's sort (twins read apart): a map is an argument of each row
-  // of apply_, and reading it again would cost its size each time.
+  // Maps read before, by the element's text and the benchmark's sort (twins read apart): a map is
+  // an argument of each row of apply_, and reading it again would cost its size each time.
   std::map<std::pair<std::string, std::string>, Models::Value> maps;
 };
 

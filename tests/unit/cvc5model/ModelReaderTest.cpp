@@ -111,6 +111,19 @@ TEST(ModelReader, ReadsEachEncodingBack) {
        "(define-fun preproc_select () Elem (as @Elem_0 Elem))\n(define-fun Elem_0 () Int 1)\n)\n",
        {":extrafuns ((Elem_0_ Elem))", ":assumption (forall ((x_1 Elem)) (= x_1 Elem_0_))",
         ":assumption (= select Elem_0_)", ":assumption (= Elem_0 1)"}},
+      {"a range given by counts: values outside the keys read are made to fill it",
+       "(benchmark b :logic FiniteMap :extrafuns ((m (Map Int Bool)))\n"
+       " :formula (and (= (card (range m)) 2) (= (card (domain m)) 2)))",
+       "sat\n(\n; cardinality of Map_Int_Bool is 1\n"
+       "; rep: (as @Map_Int_Bool_0 Map_Int_Bool)\n"
+       "(define-fun apply_Map_Int_Bool ((_arg_1 Map_Int_Bool) (_arg_2 Int)) Bool true)\n"
+       "(define-fun domain_Map_Int_Bool ((_arg_1 Map_Int_Bool)) (Set Int) "
+       "(set.union (set.singleton (- 1)) (set.singleton 0)))\n"
+       "(define-fun range_Map_Int_Bool ((_arg_1 Map_Int_Bool)) (Set Bool) "
+       "(set.union (set.singleton false) (set.singleton true)))\n"
+       "(define-fun m () Map_Int_Bool (as @Map_Int_Bool_0 Map_Int_Bool))\n)\n",
+       {":assumption (= m (overwrite (overwrite (as emptyMap (Map Int Bool)) (- 1) false) 0 "
+        "true))"}},
   };
   for (const ReadCase &c : cases)
     EXPECT_EQ(printedModel(c.benchmark, c.output), c.lines) << c.what;
