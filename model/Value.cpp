@@ -68,24 +68,23 @@ Value Value::element(std::string sortKey, std::int64_t index) {
   return v;
 }
 
-Value Value::set(std::vector<Value> elements) {
-  std::sort(elements.begin(), elements.end());
-  elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+Value Value::collection(ValueKind kind, std::vector<Value> items) {
   Value v;
-  v.valueKind = ValueKind::Set;
+  v.valueKind = kind;
   auto parts = std::make_shared<Parts>();
-  parts->items = std::move(elements);
+  parts->items = std::move(items);
   v.parts = std::move(parts);
   return v;
 }
 
+Value Value::set(std::vector<Value> elements) {
+  std::sort(elements.begin(), elements.end());
+  elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+  return collection(ValueKind::Set, std::move(elements));
+}
+
 Value Value::list(std::vector<Value> elements) {
-  Value v;
-  v.valueKind = ValueKind::List;
-  auto parts = std::make_shared<Parts>();
-  parts->items = std::move(elements);
-  v.parts = std::move(parts);
-  return v;
+  return collection(ValueKind::List, std::move(elements));
 }
 
 Value Value::map(std::vector<std::pair<Value, Value>> entries) {
@@ -105,12 +104,7 @@ Value Value::map(std::vector<std::pair<Value, Value>> entries) {
 }
 
 Value Value::tuple(std::vector<Value> components) {
-  Value v;
-  v.valueKind = ValueKind::Tuple;
-  auto parts = std::make_shared<Parts>();
-  parts->items = std::move(components);
-  v.parts = std::move(parts);
-  return v;
+  return collection(ValueKind::Tuple, std::move(components));
 }
 
 const std::string &Value::elementSort() const {

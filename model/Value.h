@@ -67,6 +67,9 @@ public:
   struct Parts;
 
 private:
+  // A set, list or tuple of the items as given.
+  static Value collection(ValueKind kind, std::vector<Value> items);
+
   ValueKind valueKind = ValueKind::Bool;
   std::int64_t number = 0;
   std::shared_ptr<const Parts> parts;
