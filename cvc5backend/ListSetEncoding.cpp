@@ -41,9 +41,9 @@ void ListSetEncoding::record(const std::vector<Observation> &observations) {
   }
 }
 
-void ListSetEncoding::recordApplication(
-    const Observation &seen, const std::vector<Observation> &observations,
-    const std::unordered_map<std::string, std::size_t> &built) {
+void ListSetEncoding::recordApplication(const Observation &seen,
+                                        const std::vector<Observation> &observations,
+                                        const std::unordered_map<std::string, std::size_t> &built) {
   ListSort &sort = entry(*seen.sort);
   if (!seen.closed) {
     sort.open = true;
@@ -51,9 +51,8 @@ void ListSetEncoding::recordApplication(
   }
   const bool inds = seen.operation == Operation::Inds;
   Applied &applied = inds ? sort.inds : sort.elems;
-  if (!applied.seen.insert(seen.text(1)).second)
+  if (!applied.add(seen.text(1)))
     return;
-  applied.lists.push_back(seen.text(1));
   // A list written as a cons or an append: the set by cases, and so on
   // for the lists it is made of, each once, so that the text stays in
   // proportion to the input's.
@@ -85,10 +84,8 @@ void ListSetEncoding::recordApplication(
       parts = {made.text(1), made.text(2)};
     }
     for (std::string &part : parts)
-      if (applied.seen.insert(part).second) {
-        applied.lists.push_back(part);
+      if (applied.add(part))
         work.push_back(std::move(part));
-      }
   }
 }
 
@@ -171,7 +168,8 @@ void ListSetEncoding::writeBoundedAxioms(OutputBuffer &out, const ListSort &entr
   // Each member of elems l, a row of the set, is bound by the set: in a
   // relation a 1-tuple, which the axiom takes apart.
   const bool rows = sets.elementOpening(element) == "(tuple";
-  const std::string bound = rows ? "(?r (Tuple " + element.text + "))" : "(?x " + element.text + ")";
+  const std::string bound =
+      rows ? "(?r (Tuple " + element.text + "))" : "(?x " + element.text + ")";
   const std::string x = rows ? "((_ tuple.select 0) ?r)" : "?x";
   for (const std::string &l : entry.elems.lists) {
     if (needsNoBound(entry, entry.elems, l))
@@ -181,9 +179,9 @@ void ListSetEncoding::writeBoundedAxioms(OutputBuffer &out, const ListSort &entr
     out << "(assert (forall ((?i Int)) (=> (and (<= 0 ?i) (< ?i (seq.len " << l << "))) "
         << sets.member(element, "(seq.nth " + l + " ?i)", set) << ")))\n"
         << "(assert (forall (" << bound << ") (=> "
-        << (rows ? "(set.member ?r " + set + ")" : sets.member(element, "?x", set)) << " (and (<= 0 "
-        << positionOfX << ") (< " << positionOfX << " (seq.len " << l << ")) (= (seq.nth " << l
-        << ' ' << positionOfX << ") " << x << ")))))\n"
+        << (rows ? "(set.member ?r " + set + ")" : sets.member(element, "?x", set))
+        << " (and (<= 0 " << positionOfX << ") (< " << positionOfX << " (seq.len " << l
+        << ")) (= (seq.nth " << l << ' ' << positionOfX << ") " << x << ")))))\n"
         << "(assert (<= (set.card " << set << ") (seq.len " << l << ")))\n";
   }
 }
@@ -204,19 +202,19 @@ void ListSetEncoding::writeQuantifiedAxioms(OutputBuffer &out, const ListSort &e
     out << "(assert " << formula << ")\n";
   };
   axiom("The positions of a list are 0 .. length-1.",
-        "(forall ((?l " + L + ") (?i Int)) (= " +
-            sets.member(integer, "?i", "(" + inds + " ?l)") + " " + inside + "))");
+        "(forall ((?l " + L + ") (?i Int)) (= " + sets.member(integer, "?i", "(" + inds + " ?l)") +
+            " " + inside + "))");
   axiom("", "(forall ((?l " + L + ")) (= (set.card (" + inds + " ?l)) (seq.len ?l)))");
   axiom("The element at every position is an element of the list.",
         "(forall ((?l " + L + ") (?i Int)) (=> " + inside + " " +
             sets.member(element, "(seq.nth ?l ?i)", "(" + elems + " ?l)") + "))");
   axiom("Every element of a list stands at some position.",
         "(forall ((?l " + L + ") (?x " + T + ")) (=> " +
-            sets.member(element, "?x", "(" + elems + " ?l)") + " (and (<= 0 " + position +
-            ") (< " + position + " (seq.len ?l)) (= (seq.nth ?l " + position + ") ?x))))");
-  axiom("elems by cases on the list.",
-        "(forall ((?x " + T + ") (?l " + L + ")) (= (" + elems + " (seq.++ (seq.unit ?x) ?l)) " +
-            sets.insert(element, "?x", "(" + elems + " ?l)") + "))");
+            sets.member(element, "?x", "(" + elems + " ?l)") + " (and (<= 0 " + position + ") (< " +
+            position + " (seq.len ?l)) (= (seq.nth ?l " + position + ") ?x))))");
+  axiom("elems by cases on the list.", "(forall ((?x " + T + ") (?l " + L + ")) (= (" + elems +
+                                           " (seq.++ (seq.unit ?x) ?l)) " +
+                                           sets.insert(element, "?x", "(" + elems + " ?l)") + "))");
   axiom("", "(forall ((?l " + L + ") (?m " + L + ")) (= (" + elems +
                 " (seq.++ ?l ?m)) (set.union (" + elems + " ?l) (" + elems + " ?m))))");
   axiom("A list has no more distinct elements than its length.",

@@ -50,9 +50,12 @@ private:
     std::unordered_set<std::string> seen;
     // Those with their value by cases (or nil): they need no bounded axioms.
     std::unordered_set<std::string> byCases;
-    void add(std::string list) {
-      if (seen.insert(list).second)
-        lists.push_back(std::move(list));
+    // Whether the list is new here.
+    bool add(const std::string &list) {
+      if (!seen.insert(list).second)
+        return false;
+      lists.push_back(list);
+      return true;
     }
   };
   struct ListSort {

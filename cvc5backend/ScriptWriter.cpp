@@ -121,15 +121,16 @@ void ScriptWriter::declareFunctions() {
   definesMacro.assign(benchmark->assumptions.size(), false);
   for (const auto &macro : benchmark->macros) {
     const auto &functions = benchmark->extraFunctions;
-    if (macro.declaration < functions.size() && functions[macro.declaration] == macro.function &&
-        macro.axiom < definesMacro.size() &&
-        macroBody(*benchmark->assumptions[macro.axiom], *macro.function)) {
+    if (macro.declaration >= functions.size() || functions[macro.declaration] != macro.function ||
+        macro.axiom >= definesMacro.size())
+      continue;
+    const Expression &axiom = *benchmark->assumptions[macro.axiom];
+    if (const Expression *body = macroBody(axiom, *macro.function)) {
       macroOf[macro.declaration] = &macro;
       definesMacro[macro.axiom] = true;
-      const Expression &axiom = *benchmark->assumptions[macro.axiom];
-      encodings->macroExpansion.add(
-          *macro.function, static_cast<const SMTLibAbsyn::QuantifiedExpression &>(axiom),
-          CountingPtr<Expression>(const_cast<Expression *>(macroBody(axiom, *macro.function))));
+      encodings->macroExpansion.add(*macro.function,
+                                    static_cast<const SMTLibAbsyn::QuantifiedExpression &>(axiom),
+                                    CountingPtr<Expression>(const_cast<Expression *>(body)));
     }
   }
   SortCatalog &catalog = encodings->sorts;

@@ -57,7 +57,7 @@ private:
 };
 
 // Where a connective's argument stands, seen from the connective.
-enum class Place { Same, Opposite, Both };
+enum class Place { Same, Opposite };
 
 class Skolemizer {
 public:
@@ -173,12 +173,8 @@ CountingPtr<Expression> Skolemizer::rewrite(const CountingPtr<Expression> &root)
       finished = rebuilt;
       continue;
     }
-    Place place = placeOf(app, next);
     const bool positive = top.positive;
-    if (place == Place::Both)
-      finished = app.args[next];
-    else
-      enter(app.args[next], place == Place::Same ? positive : !positive);
+    enter(app.args[next], placeOf(app, next) == Place::Same ? positive : !positive);
   }
   return *finished;
 }

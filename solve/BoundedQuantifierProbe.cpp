@@ -44,7 +44,10 @@ ScriptQuantifiers probeScriptQuantifiers(const StageCommand &translation, double
     const std::string &script = translator.output.text();
     if (statesBoundedQuantifiers(script))
       return ScriptQuantifiers::Bounded;
-    return hasQuantifier(script) ? ScriptQuantifiers::NotBounded : ScriptQuantifiers::None;
+    // The header says whether the quantifiers are bounded; a binder may stand past what was
+    // kept of a long script, so only a whole script tells that there is none.
+    return hasQuantifier(script) || translator.output.wasCut() ? ScriptQuantifiers::NotBounded
+                                                               : ScriptQuantifiers::None;
   } catch (const std::system_error &) {
     return ScriptQuantifiers::NoScript;
   }

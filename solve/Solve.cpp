@@ -181,6 +181,8 @@ struct Setup {
   Tools tools;
   RunSettings settings;
   bool checkStatus = false;
+  // The known solvers, for what each one's reports mean.
+  std::vector<Solver> table = knownSolvers();
   bool models = false;
   // With models: the solver asked for one when no solver of the model's target answered sat.
   std::optional<ChosenSolver> asked;
@@ -216,7 +218,7 @@ std::optional<SolvedBenchmark> solveBenchmark(const Setup &setup, const std::str
       return std::nullopt;
     for (SolverReport &report : reports)
       report.seconds += planning;
-    readErrorsAsUnknown(knownSolvers(), reports);
+    readErrorsAsUnknown(setup.table, reports);
     std::vector<SolverReport> kept = setup.models ? reports : std::vector<SolverReport>();
     result = judge(file, std::move(reports));
     if (setup.models && result.answer == Answer::Sat) {
@@ -291,7 +293,8 @@ int runSolve(int argc, char **argv) {
   if (chosen.empty())
     return usageError("no solver to run");
 
-  Setup setup{chosen, tools, RunSettings(), options.checkStatus, options.model, std::nullopt};
+  Setup setup{chosen,         tools,         RunSettings(), options.checkStatus,
+              knownSolvers(), options.model, std::nullopt};
   if (options.model)
     setup.asked = modelSolver(chosen, options);
   setup.settings.timeoutSeconds = options.timeoutSeconds;

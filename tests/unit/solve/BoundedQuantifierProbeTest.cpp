@@ -1,6 +1,7 @@
 #include "solve/BoundedQuantifierProbe.h"
 
 #include "cvc5backend/ScriptNotes.h"
+#include "solve/SignalWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,21 @@ TEST(BoundedQuantifierProbe, NoteCountsOnlyAsAWholeLineOfTheLeadingComments) {
   };
   for (const HeadCase &c : cases)
     EXPECT_EQ(Solve::statesBoundedQuantifiers(c.head), c.bounded) << c.head;
+}
+
+// A script whose first binder stands past what the probe keeps of it is no script without
+// quantifiers; a whole one without a binder is.
+TEST(BoundedQuantifierProbe, LongScriptWithALateBinderHasQuantifiers) {
+  auto probe = [](const std::string &shell) {
+    Solve::SignalWatch watch;
+    Solve::StageCommand translation{"tarnwick", {"/bin/sh", "-c", shell}, false};
+    return Solve::probeScriptQuantifiers(translation, 60, watch);
+  };
+  const std::string filler =
+      "i=0; while [ $i -lt 20000 ]; do echo '(assert true)'; i=$((i+1)); done";
+  EXPECT_EQ(probe(filler + "; echo '(assert (forall ((x Int)) true))'"),
+            Solve::ScriptQuantifiers::NotBounded);
+  EXPECT_EQ(probe("echo '(assert true)'"), Solve::ScriptQuantifiers::None);
 }
 
 } // namespace
