@@ -53,7 +53,7 @@ void ParseTreeTranslator::declareLiteralKind(LiteralKind kind, const CountingPtr
   literalSorts.emplace(kind, sort);
 }
 
-void ParseTreeTranslator::indexBinding(const std::string &name, std::size_t position) const {
+void ParseTreeTranslator::indexBinding(const std::string &name, std::size_t position) {
   auto [entry, fresh] = innermostPositions.try_emplace(name, position);
   shadowedPositions.push_back(fresh ? noBinding : entry->second);
   entry->second = position;

@@ -231,11 +231,11 @@ private:
   // lets put a thousand names in it); shadowedPositions (parallel to
   // scopeNames) holds what each binding hid, noBinding if nothing, to be
   // restored when it is popped.
-  mutable std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
-  mutable std::vector<std::size_t> shadowedPositions;
+  std::unordered_map<std::string, std::size_t, NameHash, NameEqual> innermostPositions;
+  std::vector<std::size_t> shadowedPositions;
   static constexpr std::size_t noBinding = static_cast<std::size_t>(-1);
   // Records the binding of name at position as the innermost one.
-  void indexBinding(const std::string &name, std::size_t position) const;
+  void indexBinding(const std::string &name, std::size_t position);
   // One sort object per constructor and argument objects written in the
   // input, so that every later table keyed by sort identity (instances of
   // polymorphic families, the writer's per-sort work) sees each sort once
