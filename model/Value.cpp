@@ -14,12 +14,13 @@ bool isCollection(ValueKind kind) {
          kind == ValueKind::Tuple;
 }
 
-// Parts whose last owner let go while the work list below is drained.
+// Parts whose last owner let go while the work list below is drained; one list per thread,
+// since values may be released on several.
 std::vector<std::shared_ptr<const Value::Parts>> &releasedParts() {
-  static std::vector<std::shared_ptr<const Value::Parts>> pending;
+  thread_local std::vector<std::shared_ptr<const Value::Parts>> pending;
   return pending;
 }
-bool draining = false;
+thread_local bool draining = false;
 
 } // namespace
 
